@@ -1,0 +1,2 @@
+#include "core/tolvan.h"
+int main() { return 0; }

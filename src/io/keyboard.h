@@ -1,0 +1,14 @@
+// keyboard.h - keys, function-key strings and the line editor; redirected input reads lines.
+
+#pragma once
+
+#include <cstdint>
+
+bool init_keyboard();
+void end_keyboard();
+std::int32_t emulate_get();
+std::int32_t emulate_inkey(std::int32_t n);
+void set_fn_string(int key, const char* text, int length);
+enum readstate { read_ok = 0, read_escape = 1, read_eof = 2 };
+// Reads a line into `buffer` (host memory, may hold initial text) of `size` bytes.
+readstate emulate_readline(char* buffer, int size);

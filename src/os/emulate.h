@@ -1,0 +1,27 @@
+// emulate.h - the emulated operating system: star commands through the host shell, *KEY, the
+// centisecond clock, CALL and USR, and the SYS, sound and mouse entry points.
+
+#pragma once
+
+#include <cstdint>
+
+bool init_emulation();
+void end_emulation();
+std::int32_t emulate_time();
+void emulate_setime(std::int32_t centiseconds);
+void emulate_setimedol(const char* text);
+// Runs a command; with `respfile` the output is captured into that file.
+void emulate_oscli(const char* command, const char* respfile);
+void emulate_key(const char* command);
+bool check_command(const char* command);
+void emulate_call(std::int32_t address, bool has_parameters);
+std::int32_t emulate_usr(std::int32_t address);
+void emulate_sys(std::int32_t number);
+void emulate_getswino(const char* name, int length);
+void emulate_waitdelay(std::int32_t centiseconds);
+void emulate_endeq();
+std::int32_t emulate_adval(std::int32_t n);
+std::int32_t emulate_beatfn();
+std::int32_t emulate_tempofn();
+void emulate_sound_unsupported();   // the sound statements: error when flag_unsupported, else nothing
+void emulate_mouse_unsupported();   // the MOUSE statements: always "Unsupported Basic V feature found"

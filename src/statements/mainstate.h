@@ -1,0 +1,64 @@
+// mainstate.h - the statement handlers of loops, branches, procedures, data and the other
+// statements. Split by concern over mainstate.cpp (loops and branches), mainstate_proc.cpp
+// (PROC, FN, LOCAL), mainstate_misc.cpp (RUN, CHAIN, ERROR, TRACE, OSCLI...) and
+// mainstate_data.cpp (DIM, DATA, READ, RESTORE, SWAP).
+
+#pragma once
+
+#include "core/basicdefs.h"
+
+// loops and branches
+void exec_for();
+void exec_next();
+void exec_repeat();
+void exec_until();
+void exec_while();
+void exec_endwhile();
+void exec_xif();
+void exec_blockif();
+void exec_singlif();
+void exec_xelse();
+void exec_xlhelse();
+void exec_elsewhen();
+void exec_endifcase();
+void exec_xcase();
+void exec_case();
+void exec_xwhen();
+void exec_goto();
+void exec_gosub();
+void exec_return();
+void exec_on();
+waddr set_linedest(waddr token);
+// procedures and functions
+void exec_xproc();
+void exec_proc();
+void exec_endproc();
+void exec_fnreturn();
+void exec_def();
+void exec_local();
+// other statements
+void exec_chain();
+void exec_run();
+void exec_clear();
+void exec_end();
+void exec_stop();
+void exec_quit();
+void exec_library();
+void exec_overlay();
+void exec_oscli();
+void exec_oscmd();
+void exec_call();
+void exec_sys();
+void exec_error();
+void exec_onerror();
+void exec_report();
+void exec_wait();
+void exec_trace();
+void exec_assembler();
+void exec_asmend();
+// data
+void exec_dim();
+void exec_data();
+void exec_read();
+void exec_restore();
+void exec_swap();

@@ -1,0 +1,30 @@
+// variables.h - the symbol tables: variables, arrays, PROC/FN entries, library variables and the
+// static integer variables; all records live in the heap and vanish with it.
+
+#pragma once
+
+#include "core/basicdefs.h"
+
+// procfn_info: body (waddr), parameter count, single-integer flag, first formal_param.
+constexpr std::uint32_t pf_body = 0, pf_parmcount = 4, pf_simple = 8, pf_parms = 12, procfn_info_size = 16;
+// formal_param: next, lvalue type, lvalue address.
+constexpr std::uint32_t fp_next = 0, fp_type = 4, fp_address = 8, formal_param_size = 12;
+// library_record: next, name (waddr of NUL-terminated text), first line, size, def list, 64 chains.
+constexpr std::uint32_t lr_next = 0, lr_name = 4, lr_base = 8, lr_size = 12, lr_deflist = 16,
+                        lr_varlists = 20, library_record_size = 20 + 4 * hash_chains;
+
+std::uint32_t hash(const char* name);
+void init_staticvars();
+inline waddr static_value(int index) { return basicvars.statics_base + 8 * std::uint32_t(index); }
+void clear_varlists();
+waddr create_variable(waddr name, std::uint32_t length, waddr library);
+waddr find_variable(waddr name, std::uint32_t length);
+void define_array(waddr variable, bool on_stack);
+waddr find_fnproc(waddr name, std::uint32_t length);
+// Checks an array descriptor read from the heap (dims, total and element storage inside the
+// arena) and returns it; raises an error instead of trusting poked memory.
+waddr checked_descriptor(waddr descriptor);
+// LVAR
+void list_variables(char letter);
+void list_libraries();
+void detail_library(waddr library);

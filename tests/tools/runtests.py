@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""runtests.py - runs Tolvan's BASIC suite: program cases and immediate-mode transcripts.
+
+Program cases (*.bas) carry their expectations in REM comments:
+    10 PRINT "tol"+"van"    :REM expect: tolvan
+    30 PRINT 1/0
+    40 REM expect error: Division by zero at line 30
+The text after "expect: " is one line of expected output, compared exactly. "expect error: "
+is the last line of output and means exit status 1. Other directives in REMs:
+    REM args: a b c        words passed after the file name (ARGV$)
+    REM options: -size 64k options placed before the file name (default: -quit)
+    REM status: 3          the exit status expected
+A case may instead have NAME.out beside it, the whole expected output, and NAME.status.
+NAME.in, when present, is given as standard input; otherwise standard input is empty.
+
+Session cases (*.txt) are transcripts: a line starting "> " is typed at the prompt; every other
+line is expected output. Lines starting "#" are directives or comments:
+    # args: -size 64k      command-line words
+    # banner               the start-up banner is part of the expected output (else dropped)
+    # status: 1            the exit status expected (default 0)
+A line "> " alone types an empty line. "#" lines never count as output.
+
+Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
+its fixtures/ subfolder, whose files are never run as cases), so cases may read fixtures and write
+files freely.
+
+Usage: runtests.py --tolvan BIN [--verbose] PATH...   (PATH: a folder or single case files)
+Prints the first mismatch of each failing case as FILE:LINE, then "N passed, N failed".
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT = 60
+BANNER_LINES = 4
+
+EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
+DIRECTIVE_RE = re.compile(r"REM (args|options|status): ?(.*)$")
+
+
+def run(tolvan, args, stdin_bytes, folder):
+    with tempfile.TemporaryDirectory(prefix="tolvan-test-") as work:
+        for entry in os.listdir(folder):
+            src = os.path.join(folder, entry)
+            if os.path.isfile(src):
+                shutil.copy(src, work)
+            elif entry == "fixtures":
+                shutil.copytree(src, os.path.join(work, entry))
+        env = dict(os.environ)
+        env.pop("EDITOR", None)
+        env["TOLVAN_TEST"] = "1"
+        try:
+            proc = subprocess.run([tolvan] + args, input=stdin_bytes, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, cwd=work, timeout=TIMEOUT, env=env)
+        except subprocess.TimeoutExpired:
+            return None, b"", b"timed out"
+        return proc.returncode, proc.stdout, proc.stderr
+
+
+def compare(path, expected, actual_text, line_of):
+    """expected: list of lines; line_of: source line number for each expected line."""
+    actual = actual_text.split("\n")
+    if actual and actual[-1] == "":
+        actual.pop()
+    for i, want in enumerate(expected):
+        if i >= len(actual):
+            return f"{path}:{line_of[i]}: expected {want!r}, output ended"
+        if actual[i] != want:
+            return f"{path}:{line_of[i]}: expected {want!r}, got {actual[i]!r}"
+    if len(actual) > len(expected):
+        where = line_of[-1] if line_of else 1
+        return f"{path}:{where}: unexpected extra output {actual[len(expected)]!r}"
+    return None
+
+
+def program_case(tolvan, path):
+    folder = os.path.dirname(path)
+    base = os.path.splitext(path)[0]
+    with open(path, "rb") as f:
+        source = f.read().decode("latin-1")
+    expected, line_of = [], []
+    status = 0
+    args, options = [], ["-quit"]
+    for n, line in enumerate(source.split("\n"), 1):
+        m = EXPECT_RE.search(line)
+        if m:
+            expected.append(m.group(2).rstrip("\r"))
+            line_of.append(n)
+            if m.group(1):
+                status = 1
+            continue
+        m = DIRECTIVE_RE.search(line)
+        if m:
+            value = m.group(2).strip()
+            if m.group(1) == "args":
+                args = value.split()
+            elif m.group(1) == "options":
+                options = value.split()
+            else:
+                status = int(value)
+    if os.path.exists(base + ".out"):
+        with open(base + ".out", "rb") as f:
+            expected = f.read().decode("latin-1").split("\n")
+        if expected and expected[-1] == "":
+            expected.pop()
+        line_of = [f"{i + 1} of {os.path.basename(base)}.out" for i in range(len(expected))]
+    if os.path.exists(base + ".status"):
+        with open(base + ".status") as f:
+            status = int(f.read().strip())
+    stdin_bytes = b""
+    if os.path.exists(base + ".in"):
+        with open(base + ".in", "rb") as f:
+            stdin_bytes = f.read()
+    code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder)
+    return check(path, code, out, err, expected, line_of, status)
+
+
+def session_case(tolvan, path):
+    folder = os.path.dirname(path)
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    typed, expected, line_of = [], [], []
+    args, status, banner = [], 0, False
+    for n, line in enumerate(lines, 1):
+        if line.startswith("#"):
+            m = re.match(r"#\s*(args|status|banner)\b:? ?(.*)$", line)
+            if m:
+                if m.group(1) == "args":
+                    args = m.group(2).split()
+                elif m.group(1) == "status":
+                    status = int(m.group(2))
+                else:
+                    banner = True
+            continue
+        if line.startswith("> ") or line == ">":
+            typed.append(line[2:])
+        else:
+            expected.append(line)
+            line_of.append(n)
+    stdin_bytes = "".join(t + "\n" for t in typed).encode("latin-1")
+    code, out, err = run(tolvan, args, stdin_bytes, folder)
+    if not banner and code is not None:
+        text = out.decode("latin-1").split("\n")
+        if text and text[0].startswith("Tolvan Basic V"):
+            text = text[BANNER_LINES:]
+        out = "\n".join(text).encode("latin-1")
+    return check(path, code, out, err, expected, line_of, status)
+
+
+def check(path, code, out, err, expected, line_of, status):
+    if code is None:
+        return f"{path}: timed out after {TIMEOUT}s"
+    text = out.decode("latin-1")
+    problem = compare(path, expected, text, line_of)
+    if problem is None and code != status:
+        problem = f"{path}: exit status {code}, expected {status}"
+    if problem is not None and err:
+        problem += "\n    stderr: " + err.decode("latin-1", "replace").strip()[:500]
+    if code is not None and code < 0:
+        problem = (problem or f"{path}:") + f"\n    killed by signal {-code}"
+    if err and b"runtime error" in err or b"AddressSanitizer" in err:
+        problem = (problem or f"{path}: sanitizer report") + "\n    " + err.decode("latin-1", "replace")[:2000]
+    return problem
+
+
+def collect(paths):
+    cases = []
+    for p in paths:
+        if os.path.isdir(p):
+            for root, dirs, files in os.walk(p):
+                dirs[:] = [d for d in dirs if d != "fixtures"]
+                for name in sorted(files):
+                    if name.endswith((".bas", ".txt")):
+                        cases.append(os.path.join(root, name))
+        else:
+            cases.append(p)
+    return sorted(cases)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tolvan", required=True)
+    parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("paths", nargs="+")
+    opts = parser.parse_args()
+    tolvan = os.path.abspath(opts.tolvan)
+    passed = failed = 0
+    for case in collect(opts.paths):
+        runner = program_case if case.endswith(".bas") else session_case
+        problem = runner(tolvan, os.path.abspath(case))
+        if problem is None:
+            passed += 1
+            if opts.verbose:
+                print(f"ok   {case}")
+        else:
+            failed += 1
+            print(f"FAIL {problem}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
