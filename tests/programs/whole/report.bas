@@ -15,7 +15,7 @@ DATA 3
 DATA "Nails",200,0.05
 DATA "Glue",3,4.5
 DATA "Saw",1,12.99
-REM expect: Item             Qty    Price     Total
+REM expect: Item             Qty     Price     Total
 REM expect: Nails            200      0.05     10.00
 REM expect: Glue               3      4.50     13.50
 REM expect: Saw                1     12.99     12.99
