@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "core/errors.h"
 #include "core/heap.h"
@@ -50,15 +51,15 @@ std::int32_t evaluate_int(waddr at) {
     return pop_int();
 }
 
-// The number of the error `body` raised, or -1 when it raised none.
+// The message of the error `body` raised, or "" when it raised none.
 template <class Body>
-int error_of(Body body) {
+std::string error_of(Body body) {
     try {
         body();
     } catch (const basic_unwind&) {
-        return basicvars.error_number;
+        return get_lasterror();
     }
-    return -1;
+    return "";
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ TEST(Evaluate, FirstUseRewritesTheTokenAndLaterUsesDoNotLookItUp) {
     EXPECT_EQ(evaluate_int(exec), 100);
     EXPECT_EQ(byte_at(exec), tk_intvar);
     waddr again = tokenise("XX%+1");
-    EXPECT_EQ(error_of([&] { evaluate_int(again); }), err_varmiss);
+    EXPECT_EQ(error_of([&] { evaluate_int(again); }), "Cannot find variable 'XX%'");
 }
 
 TEST(Evaluate, ResolvedKindsFollowTheVariableAndWhatComesAfterIt) {
@@ -111,7 +112,7 @@ TEST(Evaluate, APokedResolvedOffsetRaisesAnErrorInsteadOfReadingOutside) {
     evaluate_int(exec);
     for (waddr bad : {0xfffffff0u, basicvars.arena_size}) {
         put32(exec + 1, bad);
-        EXPECT_EQ(error_of([&] { evaluate_int(exec); }), err_broken) << bad;
+        EXPECT_EQ(error_of([&] { evaluate_int(exec); }).rfind("The interpreter has gone wrong", 0), 0u) << bad;
     }
     put32(exec + 1, value);
     EXPECT_EQ(evaluate_int(exec), 0);
