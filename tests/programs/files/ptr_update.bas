@@ -3,8 +3,8 @@
 30 BPUT#F%,ASC"x";:PRINT ;PTR#F% :REM expect: 4
 40 PTR#F%=0:PRINT GET$#F%:CLOSE#F% :REM expect: ABCxEF
 50 F%=OPENUP "u":PTR#F%=EXT#F%:BPUT#F%,"gh":PTR#F%=1:BPUT#F%,"Z";
-60 PRINT ;BGET#F%;" ";EXT#F%:CLOSE#F% :REM expect: 67 8
+60 PRINT ;BGET#F%;" ";EXT#F%:CLOSE#F% :REM expect: 67 9
 70 F%=OPENIN "u":PRINT GET$#F%;"|";EOF#F%:CLOSE#F% :REM expect: AZCxEFgh|-1
-80 F%=OPENIN "u":PRINT GET$#F% :REM expect: AZCxEFgh
-90 PRINT GET$#F%
-100 REM expect error: Unable to read from file at line 90
+80 ON ERROR PRINT REPORT$:CLOSE#0:END
+90 F%=OPENIN "u":PRINT GET$#F% :REM expect: AZCxEFgh
+100 PRINT GET$#F% :REM expect: Unable to read from file

@@ -1,6 +1,6 @@
 10 F%=OPENOUT "rec":PRINT#F%,1,-1,2.7,"AB",STRING$(300,"q"),PI,-2147483648,"",1E300:CLOSE#F%
 20 F%=OPENIN "rec":INPUT#F%,A%,B%,C%,D$,E$,F,G,H$,I
-30 PRINT ;A%;" ";B%;" ";C%;" ";D$;" ";LEN E$;" ";(F=PI);" ";G;" ";LEN H$;" ";I :REM expect: 1 -1 2 AB 300 -1 -2147483648 0 1E+300
+30 PRINT ;A%;" ";B%;" ";C%;" ";D$;" ";LEN E$;" ";(F=PI);" ";G;" ";LEN H$;" ";I :REM expect: 1 -1 2 AB 300 -1 -2.14748365E+09 0 1E+300
 40 PRINT ;EOF#F%:CLOSE#F% :REM expect: -1
 50 F%=OPENIN "rec":INPUT#F%,X,Y:PRINT ;X;" ";Y:CLOSE#F% :REM expect: 1 -1
 60 DIM M% 40:F%=OPENIN "rec":INPUT#F%,?M%,!(M%+4),|(M%+8),$(M%+16):CLOSE#F%
