@@ -314,7 +314,27 @@ void emulate_vdustr(const char* text, int length) {
     if (text == nullptr) return;
     if (length == 0) length = static_cast<int>(std::strlen(text));
     echo_off();
-    for (int i = 0; i < length; i++) emulate_vdu(static_cast<unsigned char>(text[i]));
+    int i = 0;
+    while (i < length) {
+        // Fast path: on the plain stream a run of printable characters goes out in one write.
+        if (st.plain && st.vduneeded == 0) {
+            int run = i;
+            while (run < length) {
+                unsigned char c = static_cast<unsigned char>(text[run]);
+                if (c < 32 || c == 127) break;
+                run++;
+            }
+            if (run > i) {
+                con().put_text(text + i, std::size_t(run - i));
+                int room = std::numeric_limits<int>::max() - st.xtext;
+                st.xtext += run - i < room ? run - i : room;
+                i = run;
+                continue;
+            }
+        }
+        emulate_vdu(static_cast<unsigned char>(text[i]));
+        i++;
+    }
     echo_on();
 }
 
