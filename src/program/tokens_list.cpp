@@ -116,8 +116,9 @@ int line_indentation(waddr src) {
                                       byte_at(q) != tk_xelse;
                      q = next_item(q)) {
                     if (byte_at(q) == ',') {
+                        int before = next;
                         next -= indent_step;
-                        if (self == old) self = next;
+                        if (self == before) self = next;
                     }
                 }
             }
