@@ -283,10 +283,19 @@ void handle_error(int kind) {
         throw basic_unwind{restart_run};
     }
     basicvars.run_flags &= ~rf_running;
-    emulate_vdu(6);
-    emulate_vdu(4);
-    print_details(true);
-    if (basicvars.run_flags & rf_close_on_error) fileio_shutdown();
+    // An error raised while an untrapped error is being reported (closing files, say) must not
+    // report again without end: the second one goes straight back to the prompt.
+    static int reporting = 0;
+    if (reporting == 0) {
+        struct depth_guard {
+            depth_guard() { ++reporting; }
+            ~depth_guard() { --reporting; }
+        } guard;
+        emulate_vdu(6);
+        emulate_vdu(4);
+        print_details(true);
+        if (basicvars.run_flags & rf_close_on_error) fileio_shutdown();
+    }
     if (basicvars.run_flags & rf_quit_at_end) exit_interpreter(1);
     basicvars.current = null_addr;
     basicvars.proc_block = null_addr;

@@ -73,16 +73,16 @@ void place_cursor() {
 
 // ---- cursor movement inside the text window ----
 
-void cursor_down() {
+// Down a line. On the plain stream only a real line feed (`lf`) writes anything.
+void cursor_down(bool lf = false) {
     if (st.plain) {
-        con().line_feed();
+        if (lf) con().line_feed();
         if (st.ytext < st.twinbottom) st.ytext++;
         return;
     }
     if (!st.textwin) {
         con().line_feed();                    // scrolls the whole terminal at its bottom line
         if (st.ytext < st.twinbottom) st.ytext++;
-        place_cursor();
         return;
     }
     if (st.ytext < st.twinbottom) {
@@ -234,7 +234,7 @@ void execute_code() {
     case 7: con().bell(); break;
     case 8: cursor_left(); break;
     case 9: cursor_right(); break;
-    case 10: cursor_down(); break;
+    case 10: cursor_down(true); break;
     case 11: cursor_up(); break;
     case 12: clear_text_window(); break;
     case 13: carriage_return(); break;
