@@ -429,6 +429,7 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     for (;;) {
         int high = std::fgetc(file);
         if (high == EOF || high == 0xff) break;
+        basicvars.load_line++;   // messages name the line being read
         int low = std::fgetc(file);
         int length = std::fgetc(file);
         if (low == EOF || length == EOF) error(err_cantread, name);
@@ -436,7 +437,6 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
         std::size_t rest = std::size_t(length) - 3;   // the text and the 0x0d of the next line
         if (std::fread(data.data(), 1, rest, file) != rest) error(err_cantread, name);
         if (data[rest - 1] != bbc_cr) error(err_badprog);
-        basicvars.load_line++;
         std::string text = bbc_line_text(std::uint32_t(high) * 256u + std::uint32_t(low), data.data(), rest - 1);
         store_text_line(sink, text.c_str());
     }
@@ -445,10 +445,6 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
 // Reads a text file into the sink; returns true when a line without a number was found (those
 // lines have number 0 and the caller numbers the program afresh).
 bool read_text_lines(std::FILE* file, line_sink& sink) {
-    std::array<unsigned char, 3> head{};
-    std::size_t got = std::fread(head.data(), 1, head.size(), file);
-    if (got == 3 && head[0] == 0x1f && head[1] == 0x8b && head[2] == 0x08) error(err_nogzip);
-    std::rewind(file);
     bool needsnumbers = false;
     bool first = true;
     std::array<char, text_line_size> text{};
@@ -546,6 +542,9 @@ bool identify(std::FILE* file, const char* name) {
         if (std::ferror(file)) error(err_cantread, name);
         error(err_emptyfile, name);
     }
+    // A compressed program is refused before anything is replaced.
+    int c1 = std::fgetc(file), c2 = std::fgetc(file);
+    if (c == 0x1f && c1 == 0x8b && c2 == 0x08) error(err_nogzip);
     return c == bbc_cr;
 }
 
