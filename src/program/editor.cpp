@@ -487,20 +487,18 @@ waddr order_lines(waddr start, waddr end) {
     if (ordered) return end;
     struct entry {
         std::uint32_t number;
-        std::uint32_t order;
+        std::uint32_t length;
         waddr line;
     };
     std::vector<entry> lines;
-    std::uint32_t order = 0;
-    for (waddr p = start; p < end; p += get_linelen(p)) lines.push_back({get_lineno(p), order++, p});
+    for (waddr p = start; p < end; p += get_linelen(p)) lines.push_back({get_lineno(p), get_linelen(p), p});
     std::stable_sort(lines.begin(), lines.end(), [](const entry& a, const entry& b) { return a.number < b.number; });
     std::vector<std::uint8_t> copy(host(start), host(end));
     waddr out = start;
     for (std::size_t i = 0; i < lines.size(); i++) {
         if (i + 1 < lines.size() && lines[i + 1].number == lines[i].number) continue;   // replaced later
-        std::uint32_t len = get_linelen(lines[i].line);
-        std::memcpy(host(out), copy.data() + (lines[i].line - start), len);
-        out += len;
+        std::memcpy(host(out), copy.data() + (lines[i].line - start), lines[i].length);
+        out += lines[i].length;
     }
     return out;
 }
