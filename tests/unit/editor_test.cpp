@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/errors.h"
@@ -157,4 +163,99 @@ TEST(Editor, BadProgramRefusesEditing) {
     EXPECT_TRUE(raises([] { edit_line(); }));
     clear_program();
     EXPECT_FALSE(basicvars.misc_flags & mf_bad_program);
+}
+
+// ---- EDIT of the whole program in the external editor named by EDITOR ----
+// These run the built interpreter (beside this test binary) with a scripted editor.
+
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return "<missing>";
+    std::string text;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return text;
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+struct edit_session {
+    std::string dir;
+    edit_session() {
+        char pattern[] = "/tmp/tolvan-edit-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    ~edit_session() { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    // Runs the interpreter on `input` with EDITOR set to a script of `body` (its $1 is the file)
+    // and the temporary directory `tmpdir`; returns its output.
+    std::string run(const std::string& body, const std::string& input, const std::string& tmpdir) {
+        std::string script = dir + "/ed.sh";
+        write_file(script, "#!/bin/sh\n" + body + "\n");
+        chmod(script.c_str(), 0755);
+        write_file(dir + "/in.txt", input);
+        char self[4096];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        EXPECT_GT(n, 0);
+        self[n > 0 ? n : 0] = 0;
+        std::string tolvan = std::string(self);
+        tolvan = tolvan.substr(0, tolvan.rfind('/')) + "/tolvan";
+        setenv("EDITOR", script.c_str(), 1);
+        setenv("TMPDIR", tmpdir.c_str(), 1);
+        std::string command = "cd '" + dir + "' && '" + tolvan + "' < in.txt > out.txt 2>&1";
+        std::system(command.c_str());
+        unsetenv("EDITOR");
+        unsetenv("TMPDIR");
+        std::string out = read_file(dir + "/out.txt");
+        std::size_t banner = out.find("bytes free");   // drop the banner
+        if (banner != std::string::npos) out = out.substr(out.find('\n', banner) + 2);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(ExternalEditor, TheProgramComesBackChanged) {
+    edit_session s;
+    std::string out = s.run("cp \"$1\" seen.txt; echo \"$1\" > name.txt; sed -i 's/old/new/' \"$1\"",
+                            "5 REM > prog\n10 PRINT \"old\"\nSAVE\nEDIT\nLIST\nHELP\n", s.dir);
+    EXPECT_EQ(read_file(s.dir + "/seen.txt"), "    5REM > prog\n   10PRINT \"old\"\n");
+    EXPECT_NE(out.find("    5REM > prog\n   10PRINT \"new\"\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Program name: prog"), std::string::npos) << out;
+    std::string name = read_file(s.dir + "/name.txt");
+    name.pop_back();
+    EXPECT_EQ(read_file(name), "<missing>") << "the temporary file is removed";
+}
+
+TEST(ExternalEditor, AFailedEditorLeavesTheProgram) {
+    edit_session s;
+    std::string out = s.run("echo junk > \"$1\"; exit 3", "10 PRINT \"old\"\nEDIT\nLIST\n", s.dir);
+    EXPECT_EQ(out, "Edit session failed (editor returned status 3)\n   10PRINT \"old\"\n");
+}
+
+TEST(ExternalEditor, EditoChoosesTheOptionsOfTheText) {
+    edit_session s;
+    std::string out = s.run("cp \"$1\" seen.txt", "10 FOR I=1 TO 2\n20 PRINT I\n30 NEXT\nLISTO 16\nEDITO 10\nLIST\n",
+                            s.dir);
+    EXPECT_EQ(read_file(s.dir + "/seen.txt"), "FOR I=1 TO 2\n  PRINT I\nNEXT\n");
+    EXPECT_EQ(out, "Line numbers have been added to the program\n    1for I=1 to 2\n    2print I\n    3next\n");
+}
+
+TEST(ExternalEditor, NoCharacterOfTheFileNameReachesTheShell) {
+    edit_session s;
+    std::string odd = s.dir + "/it's $(touch hacked) `touch hacked2`; a b";
+    ASSERT_EQ(mkdir(odd.c_str(), 0700), 0);
+    std::string out = s.run("sed -i 's/old/new/' \"$1\"", "10 PRINT \"old\"\nEDIT\nLIST\n", odd);
+    EXPECT_EQ(out, "   10PRINT \"new\"\n");
+    EXPECT_EQ(read_file(s.dir + "/hacked"), "<missing>");
+    EXPECT_EQ(read_file(s.dir + "/hacked2"), "<missing>");
 }
