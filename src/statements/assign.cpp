@@ -570,7 +570,7 @@ void assign_himem() {
     if (basicvars.error_handler != null_addr) basicvars.error_stack = basicvars.stack_top;
 }
 
-// The end of the program: the end-marker line is part of it.
+// The end of the program: the end-marker line that TOP addresses is part of it.
 waddr program_end() {
     waddr top = basicvars.top;
     return in_arena(top, end_marker_size) && is_end_marker(top) ? top + end_marker_size : top;
@@ -579,7 +579,13 @@ waddr program_end() {
 void assign_lomem() {
     basicvars.current++;
     std::uint64_t address = rounded_address(integer_rhs());
-    if (address < program_end() || address >= basicvars.himem) {
+    if (address < basicvars.top || address >= basicvars.himem) {
+        warning(err_lomem);
+        return;
+    }
+    // LOMEM = TOP must not put the heap over the end marker.
+    if (address < program_end()) address = (std::uint64_t(program_end()) + 3) & ~std::uint64_t(3);
+    if (address >= basicvars.himem) {
         warning(err_lomem);
         return;
     }
