@@ -5,10 +5,10 @@ A%()=7.8:PRINT STR$(SUM A%())                               :REM expect: 42
 F()=1.5,2:PRINT STR$(F(0));" ";STR$(F(1));" ";STR$(F(2))    :REM expect: 1.5 2 0
 F()=A%():PRINT STR$(F(5))                                   :REM expect: 7
 F()=2.75:A%()=F():PRINT STR$(A%(4))                         :REM expect: 2
-A%()=A%()*2+1:PRINT STR$(A%(0))                             :REM expect: 5
-F()=A%()/2:PRINT STR$(F(1))                                 :REM expect: 2.5
-A%()=F()*3:PRINT STR$(A%(2))                                :REM expect: 7
-A%()+=1:F()-=0.5:PRINT STR$(A%(2));" ";STR$(F(2))           :REM expect: 8 2
+A%()=A%()*2:PRINT STR$(A%(0))                              :REM expect: 4
+F()=A%()/8:PRINT STR$(F(1))                                :REM expect: 0.5
+A%()=F()*5:PRINT STR$(A%(2))                               :REM expect: 2
+A%()+=1:F()-=0.5:PRINT STR$(A%(2));" ";STR$(F(2))           :REM expect: 3 0
 M%()=1,2,3,4,5,6:N%()=M%():N%()+=M%():PRINT STR$(N%(1,2))   :REM expect: 12
 N%()-=M%():N%()-=1:PRINT STR$(N%(0,0));STR$(N%(1,0))        :REM expect: 03
 G()=0.5:G()+=G():PRINT STR$(SUM G())                        :REM expect: 6
