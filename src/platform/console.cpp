@@ -23,6 +23,7 @@ public:
     int width() const override { return 80; }
     int height() const override { return 25; }
     void put_char(unsigned char c) override { std::putc(c, stdout); }
+    void put_text(const char* text, std::size_t length) override { std::fwrite(text, 1, length, stdout); }
     void carriage_return() override {}
     void line_feed() override { std::putc('\n', stdout); }
     void move_to(int, int) override {}
@@ -51,7 +52,7 @@ public:
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
     }
     ~terminal_console() override {
-        std::fputs("\x1b[0m\x1b[?25h", stdout);
+        std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
         std::fflush(stdout);
     }
     bool is_terminal() const override { return true; }
@@ -63,6 +64,9 @@ public:
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
         // After the last column the terminal holds its cursor there until the next character.
         if (cx < cols - 1) cx++;
+    }
+    void put_text(const char* text, std::size_t length) override {
+        for (std::size_t i = 0; i < length; i++) put_char(static_cast<unsigned char>(text[i]));
     }
     void carriage_return() override {
         std::putc('\r', stdout);
@@ -160,6 +164,7 @@ public:
 
     // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
     bool read_cursor(int& x, int& y) override {
+        if (query_failed) return false;   // a terminal that did not answer once never will
         std::fflush(stdout);
         int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return false;
@@ -176,6 +181,7 @@ public:
             }
         }
         close(fd);
+        query_failed = !ok;
         if (ok) {
             cx = x = clampi(x, 0, cols - 1);
             cy = y = clampi(y, 0, rows - 1);
@@ -192,6 +198,7 @@ private:
     int cols = 80, rows = 25;
     int cx = 0, cy = 0;
     int fg = 7, bg = 0;
+    bool query_failed = false;
     std::vector<cell> cells;
 
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }

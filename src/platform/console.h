@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 // Colours are the 16 PC text attributes (0 black .. 7 light grey, 8 dark grey .. 15 white).
@@ -17,6 +18,8 @@ public:
     virtual int height() const = 0;
     // Writes a character at the cursor; the cursor moves one cell right (the driver wraps lines).
     virtual void put_char(unsigned char c) = 0;
+    // Writes a run of characters that fits on the line, as put_char would one by one.
+    virtual void put_text(const char* text, std::size_t length) = 0;
     virtual void carriage_return() = 0;                // to column 0
     virtual void line_feed() = 0;                      // down a line; scrolls at the bottom
     virtual void move_to(int x, int y) = 0;            // absolute cursor position
