@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -245,6 +246,11 @@ private:
 
 std::unique_ptr<console> the_console;
 
+termios normal_mode{};        // the terminal as it was before raw mode
+bool raw_active = false;
+
+void restore_keyboard() { set_keyboard_raw(false); }
+
 }   // namespace
 
 std::unique_ptr<console> make_console() {
@@ -260,4 +266,28 @@ console& active_console() {
 void close_console() {
     if (the_console) the_console->flush();
     the_console.reset();
+}
+
+bool set_keyboard_raw(bool on) {
+    bool was = raw_active;
+    if (on == raw_active || !isatty(STDIN_FILENO)) return was;
+    if (!on) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
+        raw_active = false;
+        return was;
+    }
+    if (tcgetattr(STDIN_FILENO, &normal_mode) != 0) return was;
+    termios raw = normal_mode;
+    raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
+    raw.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return was;
+    raw_active = true;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(restore_keyboard);
+    }
+    return was;
 }
