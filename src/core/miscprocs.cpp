@@ -1,24 +1,211 @@
-// miscprocs.cpp - placeholder: raises "Unsupported" until the module is written.
-// Replaced wholesale by the module's owner.
+// miscprocs.cpp - checked memory access at Basic addresses, line lookup, the saved-position
+// stack, name conversion, line input and temporary files: the small tools every module uses.
 
 #include "core/miscprocs.h"
-#include "core/errors.h"
 
-void check_read(std::uint32_t, std::uint32_t) { error(err_unsupstate); }
-void check_write(std::uint32_t, std::uint32_t) { error(err_unsupstate); }
-std::int32_t get_integer(std::uint32_t) { error(err_unsupstate); }
-void store_integer(std::uint32_t, std::int32_t) { error(err_unsupstate); }
-double get_float(std::uint32_t) { error(err_unsupstate); }
-void store_float(std::uint32_t, double) { error(err_unsupstate); }
-waddr alignaddr(waddr) { error(err_unsupstate); }
-waddr find_line(std::uint32_t) { error(err_unsupstate); }
-waddr find_linestart(waddr) { error(err_unsupstate); }
-waddr find_library(waddr) { error(err_unsupstate); }
-waddr skip_blanks(waddr) { error(err_unsupstate); }
-void save_current() { error(err_unsupstate); }
-void restore_current() { error(err_unsupstate); }
-bool read_line(char*, int) { error(err_unsupstate); }
-bool amend_line(char*, int) { error(err_unsupstate); }
-int secure_tmpfile(std::string&) { error(err_unsupstate); }
-void show_byte(std::uint32_t, std::uint32_t) { error(err_unsupstate); }
-void show_word(std::uint32_t, std::uint32_t) { error(err_unsupstate); }
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "core/errors.h"
+#include "io/keyboard.h"
+#include "program/tokens.h"
+#include "screen/textgraph.h"
+#include "variables/variables.h"
+
+namespace {
+
+char cstring[256];
+
+bool in_lines(waddr base, waddr end, waddr p) { return p >= base && p < end; }
+
+// Walks the lines from `start` to the end marker looking for the one holding p. Lines come
+// from memory a program can overwrite, so every length is checked and a bad one ends the walk.
+waddr line_holding(waddr start, waddr limit, waddr p) {
+    waddr line = start;
+    while (line + 6 <= limit && !is_end_marker(line)) {
+        std::uint32_t len = get_linelen(line);
+        if (len < 6 || len > limit - line) return null_addr;
+        if (p >= line && p < line + len) return line;
+        line += len;
+    }
+    return null_addr;
+}
+
+}  // namespace
+
+void check_read(std::uint32_t address, std::uint32_t size) {
+    if (std::uint64_t(address) + size >= basicvars.workspace_end) [[unlikely]]
+        error(err_addressrange);
+}
+
+void check_write(std::uint32_t address, std::uint32_t size) {
+    if (address < basicvars.lomem || std::uint64_t(address) + size >= basicvars.workspace_end) [[unlikely]]
+        error(err_addressrange);
+}
+
+std::int32_t get_integer(std::uint32_t address) {
+    check_read(address, 4);
+    return gets32(address);
+}
+
+void store_integer(std::uint32_t address, std::int32_t value) {
+    check_write(address, 4);
+    put32(address, std::uint32_t(value));
+}
+
+double get_float(std::uint32_t address) {
+    check_read(address, 8);
+    return getdouble(address);
+}
+
+void store_float(std::uint32_t address, double value) {
+    check_write(address, 8);
+    putdouble(address, value);
+}
+
+waddr alignaddr(waddr p) { return (p + 3) & ~3u; }
+
+waddr find_line(std::uint32_t number) {
+    waddr line = basicvars.program_start;
+    waddr limit = basicvars.workspace_end;
+    if ((basicvars.run_flags & rf_running) && basicvars.current != null_addr &&
+        !in_lines(basicvars.page, basicvars.top + end_marker_size, basicvars.current)) {
+        waddr lib = find_library(basicvars.current);
+        if (lib == null_addr) internal_error("misc");
+        line = get32(lib + lr_base);
+        limit = line + get32(lib + lr_size);
+        check_arena(line, limit - line, "misc");
+    }
+    while (line + 6 <= limit && !is_end_marker(line) && get_lineno(line) < number) {
+        std::uint32_t len = get_linelen(line);
+        if (len < 6 || len > limit - line) error(err_badprog);
+        line += len;
+    }
+    return line;
+}
+
+waddr find_linestart(waddr p) {
+    if (p >= basicvars.program_start && p < basicvars.top)
+        return line_holding(basicvars.program_start, basicvars.top, p);
+    waddr lib = find_library(p);
+    if (lib == null_addr) return null_addr;
+    waddr base = get32(lib + lr_base);
+    return line_holding(base, base + get32(lib + lr_size), p);
+}
+
+waddr find_library(waddr p) {
+    for (waddr head : {basicvars.library_list, basicvars.install_list}) {
+        int guard = 0;
+        for (waddr lib = head; lib != null_addr && guard < 100000; lib = get32(lib + lr_next), ++guard) {
+            if (!in_arena(lib, library_record_size)) return null_addr;
+            waddr base = get32(lib + lr_base);
+            std::uint32_t size = get32(lib + lr_size);
+            if (p >= base && p - base < size) return lib;
+        }
+    }
+    return null_addr;
+}
+
+waddr skip_blanks(waddr p) {
+    while (byte_at(p) == ' ' || byte_at(p) == '\t') ++p;
+    return p;
+}
+
+const char* skip_blanks(const char* p) {
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+}
+
+void save_current() {
+    if (basicvars.current_depth >= max_saved_positions) error(err_opstack);
+    basicvars.saved_current[basicvars.current_depth++] = basicvars.current;
+}
+
+void restore_current() {
+    if (basicvars.current_depth <= 0) internal_error("misc");
+    basicvars.current = basicvars.saved_current[--basicvars.current_depth];
+}
+
+const char* tocstring(waddr p, std::uint32_t length) {
+    if (length > 255) length = 255;
+    std::uint32_t n = 0;
+    std::uint8_t first = byte_at(p);
+    if (length > 0 && (first == tk_staticvar || first == tk_statindvar)) {
+        cstring[0] = char(byte_at(p + 1) + 64);
+        cstring[1] = '%';
+        cstring[2] = 0;
+        return cstring;
+    }
+    if (length > 0 && (first == tk_proc || first == tk_fn)) {
+        const char* word = first == tk_proc ? "PROC" : "FN";
+        n = std::uint32_t(std::strlen(word));
+        std::memcpy(cstring, word, n);
+        for (std::uint32_t i = 1; i < length && n < 255; ++i) {
+            std::uint8_t c = byte_at(p + i);
+            if (c < 0x20 || c > 0x7f) break;
+            cstring[n++] = char(c);
+        }
+        cstring[n] = 0;
+        return cstring;
+    }
+    for (; n < length; ++n) {
+        std::uint8_t c = byte_at(p + n);
+        if (c < 0x20 || c > 0x7f) break;
+        cstring[n] = char(c);
+    }
+    cstring[n] = 0;
+    return cstring;
+}
+
+bool amend_line(char* buffer, int length) {
+    readstate state = emulate_readline(buffer, length);
+    if (state == read_escape || basicvars.escape_flag) error(err_escape);
+    if (state == read_eof) return false;
+    std::size_t n = std::strlen(buffer);
+    while (n > 0 && std::strchr(" \t\n\r\v\f", buffer[n - 1]) != nullptr) --n;
+    buffer[n] = 0;
+    return true;
+}
+
+bool read_line(char* buffer, int length) {
+    buffer[0] = 0;
+    return amend_line(buffer, length);
+}
+
+int secure_tmpfile(std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir != nullptr && *dir != 0 ? dir : "/tmp") + "/tolvanXXXXXX";
+    std::string buf = pattern;
+    int fd = mkstemp(buf.data());
+    if (fd >= 0) name = buf;
+    return fd;
+}
+
+// Dumps memory 16 bytes (LISTB) or 4 words (LISTW) a line: address, values, characters.
+void show_byte(std::uint32_t from, std::uint32_t to) {
+    if (to > basicvars.workspace_end) to = basicvars.workspace_end;
+    for (std::uint32_t a = from; a < to; a += 16) {
+        emulate_printf("%06x  ", a);
+        for (std::uint32_t i = 0; i < 16; ++i) {
+            if (a + i < to) emulate_printf("%02x ", byte_at(a + i));
+            else emulate_printf("   ");
+        }
+        emulate_printf(" ");
+        for (std::uint32_t i = 0; i < 16 && a + i < to; ++i) {
+            std::uint8_t c = byte_at(a + i);
+            emulate_vdu(c >= 32 && c < 127 ? c : '.');
+        }
+        emulate_newline();
+    }
+}
+
+void show_word(std::uint32_t from, std::uint32_t to) {
+    if (to > basicvars.workspace_end) to = basicvars.workspace_end;
+    for (std::uint32_t a = from; a + 4 <= to; a += 16) {
+        emulate_printf("%06x  ", a);
+        for (std::uint32_t i = 0; i < 16 && a + i + 4 <= to; i += 4) emulate_printf("%08x ", get32(a + i));
+        emulate_newline();
+    }
+}

@@ -1,12 +1,507 @@
-// keyboard.cpp - placeholder: raises "Unsupported" until the module is written.
-// Replaced wholesale by the module's owner.
+// keyboard.cpp - keys for GET and INKEY, the function-key strings of *KEY, and the line editor
+// with its history. Redirected standard input is read a line at a time, with no editing or echo.
+//
+// Keys come from the terminal in raw mode (no echo, no line buffering, signals kept so that the
+// interrupt key still sets escape_flag). The terminal's escape sequences for cursor, editing and
+// function keys are decoded to PC scan codes and mapped to Basic key codes through dostable.
+// Internally a key is its character code (0-255), or extended + its Basic code for those keys,
+// so the line editor can tell the Delete key from the DEL character; GET and INKEY hand an
+// extended key out as 0 followed by its code.
 
 #include "io/keyboard.h"
-#include "core/errors.h"
 
-bool init_keyboard() { return true; }
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "platform/console.h"
+#include "screen/textgraph.h"
+
+namespace {
+
+constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
+constexpr int max_history = 20;
+constexpr int history_size = 1024;
+constexpr int fn_key_count = 16;
+
+// PC scan code of an extended key to its Basic key code; unlisted codes map to themselves.
+constexpr auto dostable = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int i = 0; i < 256; i++) t[std::size_t(i)] = std::uint8_t(i);
+    for (int i = 0; i < 9; i++) {
+        t[std::size_t(59 + i)] = std::uint8_t(129 + i);   // F1-F9
+        t[std::size_t(84 + i)] = std::uint8_t(145 + i);   // Shift+F1-F9
+        t[std::size_t(94 + i)] = std::uint8_t(161 + i);   // Ctrl+F1-F9
+    }
+    t[68] = 202; t[133] = 203; t[134] = 204;
+    t[93] = 218; t[135] = 219; t[136] = 220;
+    t[103] = 234; t[137] = 235; t[138] = 236;
+    t[71] = 30; t[119] = 30;
+    t[79] = 139;
+    t[75] = 140; t[77] = 141; t[80] = 142; t[72] = 143;
+    t[81] = 158; t[73] = 159;
+    t[82] = 205;
+    t[83] = 127; t[147] = 127;
+    t[117] = 171;
+    t[115] = 172; t[116] = 173;
+    t[145] = 174; t[141] = 175;
+    t[118] = 190; t[132] = 191;
+    t[146] = 237;
+    t[153] = 0;
+    return t;
+}();
+
+// Function key number of a Basic code: F1-F9 are 1-9, F10-F12 are 10-12, else 0.
+int is_fn_key(int code) {
+    if (code >= 129 && code <= 137) return code - 128;
+    if (code >= 202 && code <= 204) return code - 192;
+    return 0;
+}
+
+struct keyboard_state {
+    std::array<std::string, fn_key_count> fn_key;   // defined texts (empty: undefined)
+    std::array<bool, fn_key_count> fn_defined{};
+    std::string fn_pending;                         // rest of a function-key text being delivered
+    std::size_t fn_next = 0;
+    std::vector<int> holdstack;                     // codes held back for the next read
+    std::vector<std::string> history;               // oldest first
+    std::size_t highbuffer = 0;                     // bytes the history takes, zero bytes included
+    bool enable_insert = true;
+};
+
+keyboard_state kb;
+
+// ---- the terminal ----
+
+// Raw mode for the duration of one read; the terminal is left as it was found.
+class raw_mode {
+public:
+    raw_mode() {
+        if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
+        termios raw = saved;
+        raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
+        raw.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        active = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
+    }
+    ~raw_mode() {
+        if (active) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
+    raw_mode(const raw_mode&) = delete;
+    raw_mode& operator=(const raw_mode&) = delete;
+
+private:
+    termios saved{};
+    bool active = false;
+};
+
+// Waits up to `ms` milliseconds (-1: for ever) for a byte; -1 when none came. Gives up early
+// with -1 when Escape is pressed (the caller looks at escape_flag).
+int read_byte(int ms) {
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        int r = poll(&p, 1, ms);
+        if (r < 0) {
+            if (errno == EINTR && !basicvars.escape_flag) continue;
+            return -1;
+        }
+        if (r == 0) return -1;
+        unsigned char c;
+        ssize_t n = read(STDIN_FILENO, &c, 1);
+        if (n == 1) return c;
+        if (n < 0 && errno == EINTR && !basicvars.escape_flag) continue;
+        return -1;
+    }
+}
+
+// Scan code of a "ESC [ n ~" key.
+int tilde_key(int n) {
+    switch (n) {
+    case 1: case 7: return 71;    // Home
+    case 2: return 82;            // Insert
+    case 3: return 83;            // Delete
+    case 4: case 8: return 79;    // End
+    case 5: return 73;            // Page Up
+    case 6: return 81;            // Page Down
+    case 11: return 59; case 12: return 60; case 13: return 61; case 14: return 62;
+    case 15: return 63; case 17: return 64; case 18: return 65; case 19: return 66;
+    case 20: return 67; case 21: return 68; case 23: return 133; case 24: return 134;
+    default: return 0;
+    }
+}
+
+// Applies Shift (2) or Ctrl (5) to a scan code, as the PC keyboard numbers them.
+int modified_key(int scan, int modifier) {
+    bool shift = modifier == 2, ctrl = modifier == 5;
+    if (!shift && !ctrl) return scan;
+    if (scan >= 59 && scan <= 67) return shift ? scan + 25 : scan + 35;
+    if (scan == 68) return shift ? 93 : 103;
+    if (scan == 133 || scan == 134) return shift ? scan + 2 : scan + 4;
+    if (!ctrl) return scan;
+    switch (scan) {
+    case 71: return 119; case 79: return 117; case 75: return 115; case 77: return 116;
+    case 80: return 145; case 72: return 141; case 81: return 118; case 73: return 132;
+    case 82: return 146; case 83: return 147;
+    default: return scan;
+    }
+}
+
+// Decodes the rest of an escape sequence after ESC; the scan code, or 0 for an unknown one.
+int read_escape_sequence() {
+    int c = read_byte(30);
+    if (c < 0) return -1;   // a lone Escape
+    if (c != '[' && c != 'O') return 0;
+    int intro = c;
+    std::array<int, 4> params{};
+    std::size_t count = 0;
+    int value = -1;
+    for (int guard = 0; guard < 16; guard++) {
+        c = read_byte(30);
+        if (c < 0) return 0;
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value) * 10 + (c - '0');
+            if (value > 9999) value = 9999;
+            continue;
+        }
+        if (c == ';') {
+            if (count < params.size()) params[count++] = value < 0 ? 1 : value;
+            value = -1;
+            continue;
+        }
+        if (value >= 0 && count < params.size()) params[count++] = value;
+        int modifier = count >= 2 ? params[1] : 0;
+        int scan = 0;
+        switch (c) {
+        case 'A': scan = 72; break;
+        case 'B': scan = 80; break;
+        case 'C': scan = 77; break;
+        case 'D': scan = 75; break;
+        case 'H': scan = 71; break;
+        case 'F': scan = 79; break;
+        case 'P': scan = 59; break;
+        case 'Q': scan = 60; break;
+        case 'R': scan = 61; break;
+        case 'S': scan = 62; break;
+        case '~': scan = count >= 1 ? tilde_key(params[0]) : 0; break;
+        default: return 0;
+        }
+        (void)intro;
+        return scan == 0 ? 0 : modified_key(scan, modifier);
+    }
+    return 0;
+}
+
+// One key from the terminal within `ms` milliseconds: a character code or extended + Basic code;
+// -1 when none came.
+int read_host_key(int ms) {
+    active_console().flush();
+    raw_mode raw;
+    for (;;) {
+        int c = read_byte(ms);
+        if (c != 27) return c;
+        int scan = read_escape_sequence();
+        if (scan < 0) return 27;
+        if (scan == 0) continue;   // a sequence we do not know: ignore it
+        return extended + dostable[std::size_t(scan)];
+    }
+}
+
+// ---- function keys and held codes ----
+
+int start_fn_string(int key) {
+    const std::string& text = kb.fn_key[std::size_t(key)];
+    kb.fn_pending = text;
+    kb.fn_next = 1;
+    if (kb.fn_next >= kb.fn_pending.size()) kb.fn_pending.clear();
+    return static_cast<unsigned char>(text[0]);
+}
+
+int read_fn_string() {
+    int c = static_cast<unsigned char>(kb.fn_pending[kb.fn_next++]);
+    if (kb.fn_next >= kb.fn_pending.size()) {
+        kb.fn_pending.clear();
+        kb.fn_next = 0;
+    }
+    return c;
+}
+
+// Turns a host key into what reading delivers: a defined function key starts its text.
+int expand_key(int key) {
+    if (key >= extended) {
+        int code = key - extended;
+        int fk = is_fn_key(code);
+        if (fk != 0 && kb.fn_defined[std::size_t(fk)] && !kb.fn_key[std::size_t(fk)].empty())
+            return start_fn_string(fk);
+    }
+    return key;
+}
+
+// Next key in the internal form, waiting at most `ms` milliseconds (-1: for ever); -1 if none.
+int next_key(int ms) {
+    if (!kb.fn_pending.empty()) return read_fn_string();
+    if (!kb.holdstack.empty()) {
+        int c = kb.holdstack.back();
+        kb.holdstack.pop_back();
+        return c;
+    }
+    int key = read_host_key(ms);
+    if (key < 0) return -1;
+    return expand_key(key);
+}
+
+// GET's view of a key: extended keys other than Home give 0 now and their code next time.
+int deliver(int key) {
+    if (key < extended) return key;
+    int code = key - extended;
+    if (code == 30) return 30;
+    kb.holdstack.push_back(code);
+    return 0;
+}
+
+// ---- history ----
+
+void remove_history(std::size_t n) {
+    for (std::size_t i = 0; i < n && !kb.history.empty(); i++) {
+        kb.highbuffer -= kb.history.front().size() + 1;
+        kb.history.erase(kb.history.begin());
+    }
+}
+
+void add_history(const std::string& line) {
+    std::size_t length = line.size();
+    if (length >= history_size) return;   // could never fit
+    if (kb.highbuffer + length >= history_size) {
+        std::size_t need = kb.highbuffer + length - (history_size - 1), freed = 0, n = 0;
+        while (n < kb.history.size() && freed < need) freed += kb.history[n++].size() + 1;
+        remove_history(freed < need ? kb.history.size() : n);
+    } else if (kb.history.size() >= max_history) {
+        remove_history(1);
+    }
+    kb.history.push_back(line);
+    kb.highbuffer += length + 1;
+}
+
+// ---- the line editor on a terminal ----
+
+void display(int code, std::size_t count) {
+    echo_off();
+    for (std::size_t i = 0; i < count; i++) emulate_vdu(code);
+    echo_on();
+}
+
+void write_text(const std::string& s, std::size_t from) {
+    if (from < s.size()) emulate_vdustr(s.data() + from, int(s.size() - from));
+}
+
+struct line_editor {
+    std::string line;
+    std::size_t place = 0;
+    std::size_t limit;   // most characters the line may hold
+    std::size_t recalline;
+
+    // Deletes the character at `place`; the cursor stays.
+    void delete_here() {
+        if (place >= line.size()) return;
+        line.erase(place, 1);
+        write_text(line, place);
+        emulate_vdu(127);
+        display(8, line.size() - place + 1);
+    }
+    void insert_char(int c) {
+        if (kb.enable_insert && place < line.size()) {
+            line.insert(place, 1, char(c));
+            write_text(line, place);
+            display(8, line.size() - place - 1);
+        } else {
+            if (place < line.size()) line[place] = char(c);
+            else line.push_back(char(c));
+            emulate_vdu(c);
+        }
+        place++;
+    }
+    void replace_line(const std::string& text) {
+        display(8, place);
+        std::size_t old = line.size();
+        line = text;
+        write_text(line, 0);
+        if (old > line.size()) {
+            display(127, old - line.size());
+            display(8, old - line.size());
+        }
+        place = line.size();
+    }
+    void recall(int direction) {
+        if (direction < 0) {
+            if (recalline == 0) return;
+            recalline--;
+        } else {
+            if (recalline >= kb.history.size()) return;
+            recalline++;
+        }
+        std::string text = recalline < kb.history.size() ? kb.history[recalline] : std::string();
+        if (text.size() > limit) text.resize(limit);
+        replace_line(text);
+    }
+};
+
+readstate edit_line(char* buffer, int size) {
+    line_editor ed;
+    ed.limit = size > 2 ? std::size_t(size - 2) : 0;
+    ed.line.assign(buffer, strnlen(buffer, std::size_t(size > 0 ? size - 1 : 0)));
+    if (ed.line.size() > ed.limit) ed.line.resize(ed.limit);
+    write_text(ed.line, 0);
+    ed.place = ed.line.size();
+    ed.recalline = kb.history.size();
+    for (;;) {
+        int key = next_key(-1);
+        if (basicvars.escape_flag) return read_escape;
+        if (key < 0) {
+            // The terminal went away: what was typed so far is the last line.
+            if (ed.line.empty()) {
+                buffer[0] = 0;
+                return read_eof;
+            }
+            key = 13;
+        }
+        if (key == 13 || key == 10) {
+            emulate_newline();
+            std::memcpy(buffer, ed.line.data(), ed.line.size());
+            buffer[ed.line.size()] = 0;
+            if (!ed.line.empty()) add_history(ed.line);
+            return read_ok;
+        }
+        if (key >= extended) {
+            switch (key - extended) {
+            case 127: ed.delete_here(); break;
+            case 140: key = 2; break;
+            case 141: key = 6; break;
+            case 30: key = 1; break;
+            case 139: key = 5; break;
+            case 143: key = 16; break;
+            case 142: key = 14; break;
+            case 205:
+                kb.enable_insert = !kb.enable_insert;
+                set_cursor(kb.enable_insert);
+                break;
+            default: emulate_vdu(7); break;
+            }
+            if (key >= extended) continue;
+        }
+        switch (key) {
+        case 8:
+        case 127:
+            if (ed.place > 0) {
+                ed.place--;
+                emulate_vdu(8);
+                ed.delete_here();
+            }
+            break;
+        case 4: ed.delete_here(); break;
+        case 2:
+            if (ed.place > 0) {
+                ed.place--;
+                emulate_vdu(8);
+            }
+            break;
+        case 6:
+            if (ed.place < ed.line.size()) emulate_vdu(static_cast<unsigned char>(ed.line[ed.place++]));
+            break;
+        case 1:
+            display(8, ed.place);
+            ed.place = 0;
+            break;
+        case 5:
+            write_text(ed.line, ed.place);
+            ed.place = ed.line.size();
+            break;
+        case 11: {
+            std::size_t n = ed.line.size() - ed.place;
+            display(127, n);
+            display(8, n);
+            ed.line.resize(ed.place);
+            break;
+        }
+        case 21:
+            display(8, ed.place);
+            display(127, ed.line.size());
+            display(8, ed.line.size());
+            ed.line.clear();
+            ed.place = 0;
+            break;
+        case 16: ed.recall(-1); break;
+        case 14: ed.recall(1); break;
+        default:
+            if ((key < 32 && key != 9) || ed.line.size() >= ed.limit) {
+                emulate_vdu(7);
+            } else {
+                ed.insert_char(key);
+            }
+            break;
+        }
+    }
+}
+
+}   // namespace
+
+bool init_keyboard() {
+    kb = keyboard_state{};
+    if (isatty(STDIN_FILENO)) {
+        basicvars.run_flags &= ~rf_input_redirected;
+    } else {
+        basicvars.run_flags |= rf_input_redirected;
+    }
+    set_cursor(kb.enable_insert);
+    return true;
+}
+
 void end_keyboard() {}
-std::int32_t emulate_get() { error(err_unsupstate); }
-std::int32_t emulate_inkey(std::int32_t) { error(err_unsupstate); }
-void set_fn_string(int, const char*, int) { error(err_unsupstate); }
-readstate emulate_readline(char*, int) { error(err_unsupstate); }
+
+std::int32_t emulate_get() {
+    if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
+    int key = next_key(-1);
+    if (basicvars.escape_flag) error(err_escape);
+    if (key < 0) error(err_escape);   // the terminal has gone
+    return deliver(key);
+}
+
+std::int32_t emulate_inkey(std::int32_t n) {
+    if (n < 0) {
+        if (n == -256) return 250;
+        error(err_unsupported);
+    }
+    if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
+    if (n > 32767) n = 32767;
+    int key = next_key(n * 10);
+    if (basicvars.escape_flag) error(err_escape);
+    if (key < 0) return -1;
+    return deliver(key);
+}
+
+void set_fn_string(int key, const char* text, int length) {
+    if (key < 0 || key >= fn_key_count) return;
+    std::size_t k = std::size_t(key);
+    kb.fn_key[k].assign(text != nullptr && length > 0 ? text : "", length > 0 ? std::size_t(length) : 0);
+    kb.fn_defined[k] = true;
+}
+
+readstate emulate_readline(char* buffer, int size) {
+    if (buffer == nullptr || size <= 0) return read_eof;
+    if (basicvars.run_flags & rf_input_redirected) {
+        active_console().flush();
+        if (std::fgets(buffer, size, stdin) == nullptr) {
+            buffer[0] = 0;
+            return read_eof;
+        }
+        return read_ok;
+    }
+    return edit_line(buffer, size);
+}

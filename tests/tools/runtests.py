@@ -18,6 +18,7 @@ line is expected output. Lines starting "#" are directives or comments:
     # args: -size 64k      command-line words
     # banner               the start-up banner is part of the expected output (else dropped)
     # status: 1            the exit status expected (default 0)
+    # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
 
 Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
@@ -126,9 +127,26 @@ def session_case(tolvan, path):
         lines = f.read().decode("latin-1").split("\n")
     if lines and lines[-1] == "":
         lines.pop()
+    # "# ---" separates runs that share one file (a table of cases).
+    runs, current = [], []
+    for n, line in enumerate(lines, 1):
+        if line.strip() == "# ---":
+            runs.append(current)
+            current = []
+        else:
+            current.append((n, line))
+    runs.append(current)
+    for run_lines in runs:
+        problem = session_run(tolvan, path, folder, run_lines)
+        if problem is not None:
+            return problem
+    return None
+
+
+def session_run(tolvan, path, folder, numbered_lines):
     typed, expected, line_of = [], [], []
     args, status, banner = [], 0, False
-    for n, line in enumerate(lines, 1):
+    for n, line in numbered_lines:
         if line.startswith("#"):
             m = re.match(r"#\s*(args|status|banner)\b:? ?(.*)$", line)
             if m:
@@ -148,8 +166,11 @@ def session_case(tolvan, path):
     code, out, err = run(tolvan, args, stdin_bytes, folder)
     if not banner and code is not None:
         text = out.decode("latin-1").split("\n")
-        if text and text[0].startswith("Tolvan Basic V"):
-            text = text[BANNER_LINES:]
+        for i, line in enumerate(text):
+            if line.startswith("Tolvan Basic V") and i + 2 < len(text) and \
+                    text[i + 2].startswith("Starting with"):
+                del text[i:i + BANNER_LINES]
+                break
         out = "\n".join(text).encode("latin-1")
     return check(path, code, out, err, expected, line_of, status)
 

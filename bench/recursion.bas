@@ -1,0 +1,6 @@
+REM Recursion through FN: Fibonacci.
+PRINT FNfib(24)
+END
+DEF FNfib(N%)
+IF N%<2 THEN =N%
+=FNfib(N%-1)+FNfib(N%-2)

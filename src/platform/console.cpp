@@ -1,0 +1,240 @@
+// console.cpp - the two consoles behind the VDU driver: a terminal driven with ANSI sequences, and
+// the plain stream that standard output becomes when it is a pipe or a file.
+
+#include "platform/console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The plain stream: printable characters as bytes and a line feed as one LF. Moves, the bell,
+// colours and clearing write nothing, so that redirected output is clean text.
+class plain_console final : public console {
+public:
+    bool is_terminal() const override { return false; }
+    int width() const override { return 80; }
+    int height() const override { return 25; }
+    void put_char(unsigned char c) override { std::putc(c, stdout); }
+    void carriage_return() override {}
+    void line_feed() override { std::putc('\n', stdout); }
+    void move_to(int, int) override {}
+    void bell() override {}
+    void escape_byte() override { std::putc(27, stdout); }
+    void set_colours(int, int) override {}
+    void clear() override {}
+    void clear_row(int, int, int) override {}
+    void scroll(int, int, int, int, bool) override {}
+    void set_cursor_shape(bool) override {}
+    void show_cursor(bool) override {}
+    bool read_cursor(int&, int&) override { return false; }
+    void flush() override { std::fflush(stdout); }
+};
+
+// The terminal: characters at the terminal's cursor, moves as ANSI sequences. A shadow copy of
+// the cells lets a text window narrower than the terminal scroll by being redrawn.
+class terminal_console final : public console {
+public:
+    terminal_console() {
+        winsize ws{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+            cols = ws.ws_col;
+            rows = ws.ws_row;
+        }
+        cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
+    }
+    ~terminal_console() override {
+        std::fputs("\x1b[0m\x1b[?25h", stdout);
+        std::fflush(stdout);
+    }
+    bool is_terminal() const override { return true; }
+    int width() const override { return cols; }
+    int height() const override { return rows; }
+
+    void put_char(unsigned char c) override {
+        std::putc(c, stdout);
+        if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
+        if (cx < cols) cx++;
+    }
+    void carriage_return() override {
+        std::putc('\r', stdout);
+        cx = 0;
+    }
+    void line_feed() override {
+        // ESC D moves down a line and scrolls at the bottom without touching the column.
+        std::fputs("\x1b" "D", stdout);
+        if (cy < rows - 1) {
+            cy++;
+        } else {
+            shadow_scroll(0, 0, cols - 1, rows - 1, false);
+        }
+    }
+    void move_to(int x, int y) override {
+        cx = clampi(x, 0, cols - 1);
+        cy = clampi(y, 0, rows - 1);
+        std::fprintf(stdout, "\x1b[%d;%dH", cy + 1, cx + 1);
+    }
+    void bell() override { std::putc(7, stdout); }
+    void escape_byte() override { std::putc(27, stdout); }
+    void set_colours(int foreground, int background) override {
+        fg = foreground & 15;
+        bg = background & 15;
+        emit_colours();
+    }
+    void clear() override {
+        std::fputs("\x1b[2J\x1b[H", stdout);
+        for (auto& c : cells) c = cell{' ', fg, bg};
+        cx = cy = 0;
+    }
+    void clear_row(int y, int left, int right) override {
+        if (y < 0 || y >= rows) return;
+        left = clampi(left, 0, cols - 1);
+        right = clampi(right, 0, cols - 1);
+        int sx = cx, sy = cy;
+        move_to(left, y);
+        for (int x = left; x <= right; x++) put_char(' ');
+        move_to(sx, sy);
+    }
+    void scroll(int left, int top, int right, int bottom, bool down) override {
+        left = clampi(left, 0, cols - 1);
+        right = clampi(right, 0, cols - 1);
+        top = clampi(top, 0, rows - 1);
+        bottom = clampi(bottom, 0, rows - 1);
+        if (left > right || top > bottom) return;
+        int sx = cx, sy = cy;
+        if (left == 0 && right == cols - 1) {
+            // Full-width rows: let the terminal scroll a region, which is fast and exact.
+            std::fprintf(stdout, "\x1b[%d;%dr", top + 1, bottom + 1);
+            std::fprintf(stdout, "\x1b[%d;1H", (down ? top : bottom) + 1);
+            std::fputs(down ? "\x1bM" : "\x1b" "D", stdout);
+            std::fputs("\x1b[r", stdout);
+            shadow_scroll(left, top, right, bottom, down);
+        } else {
+            shadow_scroll(left, top, right, bottom, down);
+            int ofg = fg, obg = bg;
+            for (int y = top; y <= bottom; y++) {
+                std::fprintf(stdout, "\x1b[%d;%dH", y + 1, left + 1);
+                for (int x = left; x <= right; x++) {
+                    const cell c = at(x, y);
+                    if (c.fg != fg || c.bg != bg) {
+                        fg = c.fg;
+                        bg = c.bg;
+                        emit_colours();
+                    }
+                    std::putc(c.ch, stdout);
+                }
+            }
+            if (fg != ofg || bg != obg) {
+                fg = ofg;
+                bg = obg;
+                emit_colours();
+            }
+        }
+        move_to(sx, sy);
+    }
+    void set_cursor_shape(bool block) override { std::fputs(block ? "\x1b[2 q" : "\x1b[4 q", stdout); }
+    void show_cursor(bool on) override { std::fputs(on ? "\x1b[?25h" : "\x1b[?25l", stdout); }
+
+    // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
+    bool read_cursor(int& x, int& y) override {
+        std::fflush(stdout);
+        int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = false;
+        termios saved{};
+        if (tcgetattr(fd, &saved) == 0) {
+            termios raw = saved;
+            raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
+            raw.c_cc[VMIN] = 0;
+            raw.c_cc[VTIME] = 0;
+            if (tcsetattr(fd, TCSANOW, &raw) == 0) {
+                ok = query_position(fd, x, y);
+                tcsetattr(fd, TCSANOW, &saved);
+            }
+        }
+        close(fd);
+        if (ok) {
+            cx = x = clampi(x, 0, cols - 1);
+            cy = y = clampi(y, 0, rows - 1);
+        }
+        return ok;
+    }
+    void flush() override { std::fflush(stdout); }
+
+private:
+    struct cell {
+        unsigned char ch;
+        int fg, bg;
+    };
+    int cols = 80, rows = 25;
+    int cx = 0, cy = 0;
+    int fg = 7, bg = 0;
+    std::vector<cell> cells;
+
+    static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+    cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
+
+    void emit_colours() {
+        static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};   // PC order to ANSI order
+        int f = (fg & 8 ? 90 : 30) + ansi[fg & 7];
+        int b = (bg & 8 ? 100 : 40) + ansi[bg & 7];
+        std::fprintf(stdout, "\x1b[0;%d;%dm", f, b);
+    }
+    void shadow_scroll(int left, int top, int right, int bottom, bool down) {
+        if (down) {
+            for (int y = bottom; y > top; y--)
+                for (int x = left; x <= right; x++) at(x, y) = at(x, y - 1);
+            for (int x = left; x <= right; x++) at(x, top) = cell{' ', fg, bg};
+        } else {
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x <= right; x++) at(x, y) = at(x, y + 1);
+            for (int x = left; x <= right; x++) at(x, bottom) = cell{' ', fg, bg};
+        }
+    }
+    static bool query_position(int fd, int& x, int& y) {
+        if (write(fd, "\x1b[6n", 4) != 4) return false;
+        char reply[32];
+        std::size_t n = 0;
+        while (n < sizeof reply - 1) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0) return false;
+            char c;
+            if (read(fd, &c, 1) != 1) return false;
+            reply[n++] = c;
+            if (c == 'R') break;
+        }
+        reply[n] = 0;
+        const char* esc = std::strchr(reply, '\x1b');
+        int row = 0, col = 0;
+        if (esc == nullptr || std::sscanf(esc, "\x1b[%d;%dR", &row, &col) != 2) return false;
+        x = col - 1;
+        y = row - 1;
+        return true;
+    }
+};
+
+std::unique_ptr<console> the_console;
+
+}   // namespace
+
+std::unique_ptr<console> make_console() {
+    if (isatty(STDOUT_FILENO)) return std::make_unique<terminal_console>();
+    return std::make_unique<plain_console>();
+}
+
+console& active_console() {
+    if (!the_console) the_console = make_console();
+    return *the_console;
+}
+
+void close_console() {
+    if (the_console) the_console->flush();
+    the_console.reset();
+}

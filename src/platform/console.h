@@ -1,0 +1,45 @@
+// console.h - the text console the VDU driver writes to: a real terminal, a plain byte stream, or
+// (later) a graphics screen. The driver keeps the text cursor; a console only carries out moves.
+
+#pragma once
+
+#include <memory>
+
+// Colours are the 16 PC text attributes (0 black .. 7 light grey, 8 dark grey .. 15 white).
+// Coordinates are text cells from the top-left corner (0,0). Every operation is safe to call in
+// any state; a console that cannot show something (colours on a byte stream) ignores it.
+class console {
+public:
+    virtual ~console() = default;
+    virtual bool is_terminal() const = 0;
+    // Size in character cells, read when the console is made.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Writes a character at the cursor; the cursor moves one cell right (the driver wraps lines).
+    virtual void put_char(unsigned char c) = 0;
+    virtual void carriage_return() = 0;                // to column 0
+    virtual void line_feed() = 0;                      // down a line; scrolls at the bottom
+    virtual void move_to(int x, int y) = 0;            // absolute cursor position
+    virtual void bell() = 0;
+    virtual void escape_byte() = 0;                    // VDU 27: the byte itself goes to the device
+    virtual void set_colours(int foreground, int background) = 0;
+    virtual void clear() = 0;                          // whole console, cursor home
+    // Blanks columns [left, right] of row y in the current colours.
+    virtual void clear_row(int y, int left, int right) = 0;
+    // Moves rows top+1..bottom (columns left..right) up one line, or down with `down`; the freed
+    // row is blanked.
+    virtual void scroll(int left, int top, int right, int bottom, bool down) = 0;
+    virtual void set_cursor_shape(bool block) = 0;
+    virtual void show_cursor(bool on) = 0;
+    // Reads the device's cursor position back; false when the device cannot tell.
+    virtual bool read_cursor(int& x, int& y) = 0;
+    virtual void flush() = 0;
+};
+
+// Makes the console for standard output: a terminal console when it is a terminal, otherwise the
+// plain stream console.
+std::unique_ptr<console> make_console();
+// The console the screen writes to, made on first use (so output before start-up works), and its
+// release at exit, which flushes it and gives the terminal back in its normal state.
+console& active_console();
+void close_console();
