@@ -17,6 +17,7 @@ void reset_opstack();
 [[noreturn]] void want_array();
 [[noreturn]] void eval_badcall();
 bool check_arrays(waddr a, waddr b);   // same dimensions
-// Converts a float to a 32-bit integer by the dialect's rule ("Number is out of range" when it
-// does not fit); the one place that turns floats into integers.
+// Converts a float to a 32-bit integer by the dialect's rule: the fraction is discarded (towards
+// zero); a value outside the 32-bit range, and a NaN, give -2147483648. No error is raised. The
+// one place that turns floats into integers.
 std::int32_t to_int(double value);

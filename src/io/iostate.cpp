@@ -4,7 +4,6 @@
 #include "io/iostate.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -496,27 +495,4 @@ void fn_spc() {
     n %= 256;
     write_spaces(n);
     add_count(n);
-}
-
-// Stand-in number reader, linked only while the build lacks the real converter (a weak symbol:
-// any definition in the expressions module replaces it). Reads plain decimal numbers.
-__attribute__((weak)) const char* tonumber(const char* text, bool& is_integer, std::int32_t& integer_value,
-                                           double& float_value) {
-    const char* p = skip_spaces(text);
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
-    if (end == p) {
-        is_integer = true;
-        integer_value = 0;
-        return p;
-    }
-    const bool integral = std::strpbrk(std::string(p, static_cast<const char*>(end)).c_str(), ".eE") == nullptr &&
-                          v >= -2147483648.0 && v <= 2147483647.0;
-    is_integer = integral;
-    if (integral) {
-        integer_value = std::int32_t(v);
-    } else {
-        float_value = v;
-    }
-    return end;
 }

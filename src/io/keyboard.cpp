@@ -178,6 +178,8 @@ int read_escape_sequence() {
             continue;
         }
         if (value >= 0 && count < params.size()) params[count++] = value;
+        // A late answer to a cursor position query (ESC [ row ; col R) is not a key.
+        if (intro == '[' && c == 'R' && count >= 2 && params[0] != 1) return 0;
         int modifier = count >= 2 ? params[1] : 0;
         int scan = 0;
         switch (c) {
@@ -194,7 +196,6 @@ int read_escape_sequence() {
         case '~': scan = count >= 1 ? tilde_key(params[0]) : 0; break;
         default: return 0;
         }
-        (void)intro;
         return scan == 0 ? 0 : modified_key(scan, modifier);
     }
     return 0;

@@ -61,7 +61,8 @@ public:
     void put_char(unsigned char c) override {
         std::putc(c, stdout);
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
-        if (cx < cols) cx++;
+        // After the last column the terminal holds its cursor there until the next character.
+        if (cx < cols - 1) cx++;
     }
     void carriage_return() override {
         std::putc('\r', stdout);
@@ -76,10 +77,21 @@ public:
             shadow_scroll(0, 0, cols - 1, rows - 1, false);
         }
     }
+    // Moves are relative, so that text stays in place even when the terminal could not say
+    // where its cursor was at start-up.
     void move_to(int x, int y) override {
-        cx = clampi(x, 0, cols - 1);
-        cy = clampi(y, 0, rows - 1);
-        std::fprintf(stdout, "\x1b[%d;%dH", cy + 1, cx + 1);
+        x = clampi(x, 0, cols - 1);
+        y = clampi(y, 0, rows - 1);
+        if (x == 0 && cx != 0) {
+            std::putc('\r', stdout);
+            cx = 0;
+        }
+        if (x > cx) std::fprintf(stdout, "\x1b[%dC", x - cx);
+        if (x < cx) std::fprintf(stdout, "\x1b[%dD", cx - x);
+        if (y > cy) std::fprintf(stdout, "\x1b[%dB", y - cy);
+        if (y < cy) std::fprintf(stdout, "\x1b[%dA", cy - y);
+        cx = x;
+        cy = y;
     }
     void bell() override { std::putc(7, stdout); }
     void escape_byte() override { std::putc(27, stdout); }
@@ -114,13 +126,16 @@ public:
             std::fprintf(stdout, "\x1b[%d;%dr", top + 1, bottom + 1);
             std::fprintf(stdout, "\x1b[%d;1H", (down ? top : bottom) + 1);
             std::fputs(down ? "\x1bM" : "\x1b" "D", stdout);
-            std::fputs("\x1b[r", stdout);
+            std::fputs("\x1b[r", stdout);   // (this homes the cursor)
+            cx = cy = 0;
             shadow_scroll(left, top, right, bottom, down);
         } else {
             shadow_scroll(left, top, right, bottom, down);
             int ofg = fg, obg = bg;
             for (int y = top; y <= bottom; y++) {
                 std::fprintf(stdout, "\x1b[%d;%dH", y + 1, left + 1);
+                cx = left;
+                cy = y;
                 for (int x = left; x <= right; x++) {
                     const cell c = at(x, y);
                     if (c.fg != fg || c.bg != bg) {
@@ -129,6 +144,7 @@ public:
                         emit_colours();
                     }
                     std::putc(c.ch, stdout);
+                    cx++;
                 }
             }
             if (fg != ofg || bg != obg) {

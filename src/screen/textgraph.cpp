@@ -83,7 +83,6 @@ void cursor_down(bool lf = false) {
     if (!st.textwin) {
         con().line_feed();                    // scrolls the whole terminal at its bottom line
         if (st.ytext < st.twinbottom) st.ytext++;
-        place_cursor();
         return;
     }
     if (st.ytext < st.twinbottom) {
