@@ -7,11 +7,6 @@
 // left unresolved and the statement scans again the next time. Every cached position (16-bit
 // offsets, tk_linenum targets, CASE tables) is checked before it is followed, because a program
 // can overwrite its own lines.
-//
-// The stack entries read here (laid out by the stack module): a FOR block holds, after its kind
-// word, the simple flag, the lvalue type and address of the control variable, the body position,
-// then the limit and the step (32-bit for an integer loop, 64-bit for a float loop); a WHILE block
-// the condition and body positions; a REPEAT block the body position.
 
 #include "statements/mainstate.h"
 
@@ -35,12 +30,6 @@ namespace {
 
 constexpr const char* module_name = "mainstate";
 
-// Offsets in the stack entries (from the kind word).
-constexpr std::uint32_t for_simple = 4, for_type = 8, for_address = 12, for_body = 16, for_limit = 20,
-                        for_istep = 24, for_fstep = 28;
-constexpr std::uint32_t while_condition = 4, while_body = 8;
-constexpr std::uint32_t repeat_body = 4;
-
 // The CASE table in the heap: WHEN count, default destination, then a (value list, body) pair
 // per WHEN clause.
 constexpr std::uint32_t ct_count = 0, ct_default = 4, ct_clauses = 8, ct_pair = 8;
@@ -51,7 +40,7 @@ constexpr std::uint32_t trace_lines = 0x02, trace_goto = 0x10;
 
 bool fits_offset(waddr field, waddr dest) { return dest >= field && dest - field <= 0xffff; }
 
-waddr offset_dest(waddr field) { return checked_position(field + get16(field)); }
+waddr offset_dest(waddr field) { return checked_dest(field + get16(field)); }
 
 // The line after the one whose terminating 0x00 is at `eol`, for the scans. A damaged program
 // cannot send them outside the arena.
@@ -144,7 +133,7 @@ waddr line_destination(waddr p) {
     switch (byte_at(p)) {
     case tk_linenum:
         basicvars.current = p + 5;
-        return checked_position(get_address(p));
+        return checked_dest(get_address(p));
     case tk_xlinenum: {
         waddr dest = set_linedest(p);
         basicvars.current = p + 5;
@@ -175,7 +164,7 @@ waddr computed_line() {
 // Jumps to the target of an IF branch: a statement, or for a single-line IF a line number.
 void take_if_branch(waddr token, waddr dest) {
     if (byte_at(token) == tk_singlif || byte_at(token) == tk_xif) {
-        if (byte_at(dest) == tk_linenum) dest = checked_position(get_address(dest));
+        if (byte_at(dest) == tk_linenum) dest = checked_dest(get_address(dest));
         else if (byte_at(dest) == tk_xlinenum) dest = set_linedest(dest);
     }
     jump(token, dest);
@@ -330,7 +319,7 @@ void exec_onbranch() {
             on_else(on_token, p);
             return;
         case tk_linenum:
-            dest = checked_position(get_address(p));
+            dest = checked_dest(get_address(p));
             break;
         case tk_xlinenum:
             dest = set_linedest(p);
@@ -365,7 +354,7 @@ void exec_onbranch() {
 
 // ---- helpers shared with the PROC statements ----
 
-waddr checked_position(waddr p) {
+waddr checked_dest(waddr p) {
     check_arena(p, 1, module_name);
     return p;
 }
@@ -490,9 +479,9 @@ void exec_next() {
         std::int32_t type = gets32(block + for_type);
         bool again;
         if (gets32(block) == item_intfor) {
-            std::int32_t limit = gets32(block + for_limit), step = gets32(block + for_istep);
+            std::int32_t limit = gets32(block + for_limit), step = gets32(block + for_step);
             if (get32(block + for_simple) & 0xff) {
-                check_arena(address, 4, module_name);
+                checked_varaddr(address, 4);
                 std::int32_t v = std::int32_t(get32(address) + 1u);
                 put32(address, std::uint32_t(v));
                 again = v <= limit;
@@ -500,7 +489,7 @@ void exec_next() {
                 std::int64_t sum;   // compared untruncated for a byte
                 switch (type) {
                 case vt_intword: {
-                    check_arena(address, 4, module_name);
+                    checked_varaddr(address, 4);
                     std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
                     put32(address, std::uint32_t(v));
                     sum = v;
@@ -523,9 +512,9 @@ void exec_next() {
                 again = step > 0 ? sum <= limit : sum >= limit;
             }
         } else {
-            double limit = getdouble(block + for_limit), step = getdouble(block + for_fstep), v;
+            double limit = getdouble(block + for_limit), step = getdouble(block + for_step), v;
             if (type == vt_float) {
-                check_arena(address, 8, module_name);
+                checked_varaddr(address, 8);
                 v = getdouble(address) + step;
                 putdouble(address, v);
             } else if (type == vt_floatptr) {
@@ -624,7 +613,7 @@ void exec_endwhile() {
         if (block == 0) error(err_notwhile);
     }
     check_escape();
-    basicvars.current = checked_position(get32(block + while_condition));
+    basicvars.current = checked_position(get32(block + while_cond));
     if (eval_condition()) {
         jump(token, checked_position(get32(block + while_body)));
         return;
@@ -790,7 +779,7 @@ void exec_case() {
     std::uint32_t count = get32(table + ct_count);
     waddr dest = 0;
     for (std::uint32_t i = 0; i < count && dest == 0; i++) {
-        waddr list = checked_position(get32(table + ct_clauses + i * ct_pair));
+        waddr list = checked_dest(get32(table + ct_clauses + i * ct_pair));
         if (basicvars.trace_flags & trace_lines) {
             waddr line = find_linestart(list);
             if (line != 0) trace_line(get_lineno(line));
@@ -799,7 +788,7 @@ void exec_case() {
         for (;;) {
             expression();
             if (when_matches(cv)) {
-                dest = checked_position(get32(table + ct_clauses + i * ct_pair + 4));
+                dest = checked_dest(get32(table + ct_clauses + i * ct_pair + 4));
                 break;
             }
             std::uint8_t b = byte_at(basicvars.current);
@@ -816,7 +805,7 @@ void exec_case() {
         string_value s = pop_string();
         if (s.length > 0) free_string(s.length, s.text);
     }
-    if (dest == 0) dest = checked_position(get32(table + ct_default));
+    if (dest == 0) dest = checked_dest(get32(table + ct_default));
     jump(token, dest);
 }
 

@@ -12,9 +12,10 @@ inline void check_escape() {
         error(err_escape);
 }
 
-// A position read back from a token operand or a stack entry: it must lie in the arena, else the
-// internal error (the program or the stack has been overwritten).
-waddr checked_position(waddr p);
+// A position read back from a token operand or a heap record: it must lie in the arena, else the
+// internal error (the program has been overwritten). Positions from stack entries are checked by
+// the stack module's checked_position.
+waddr checked_dest(waddr p);
 
 // Trace output of a taken jump: the branch (TRACE GOTO) and, when it lands on another line, the
 // new line's number (TRACE ON).

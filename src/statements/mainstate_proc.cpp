@@ -153,7 +153,7 @@ void enter_procedure(waddr token, bool from_on) {
         check_ateol();
     }
     push_proc(name, count);
-    waddr body = checked_position(get32(info + pf_body));
+    waddr body = checked_dest(get32(info + pf_body));
     if (basicvars.trace_flags & trace_on) {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, body);
@@ -282,7 +282,7 @@ void exec_local() {
     basicvars.current++;
     std::uint8_t b = byte_at(basicvars.current);
     if (b == tk_data) {
-        basicvars.current++;
+        basicvars.current = skip_token(basicvars.current);   // DATA keeps the rest of the line
         check_ateol();
         push_data(basicvars.data_pointer);
         return;

@@ -61,6 +61,7 @@
 610 ENDCASE
 620 REM expect: count1
 640 PRINT "end"
+645 REM expect: end
 650 END
 660 DEF FNchange:A$="changed":="q"
 670 DEF FNcount:N%=N%+1:=1

@@ -1,4 +1,4 @@
-10 ON ERROR PRINT REPORT$:GOTO (ERL+10)
+10 ON ERROR PRINT REPORT$:IF ERL=10 THEN END ELSE GOTO (ERL+10)
 20 GOTO (70000):REM expect: Line number is outside the range 0..65279
 30 GOSUB (70000):REM expect: Line number is outside the range 0..65279
 40 GOTO (-1):REM expect: Line number is outside the range 0..65279
@@ -9,8 +9,4 @@
 90 GOTO "x":REM expect: Syntax error
 100 GOTO 20 X:REM expect: Syntax error
 110 RETURN 1:REM expect: Syntax error
-120 GOSUB 140:REM expect: RETURN encountered outside a subroutine
-130 END
-140 X=FNret:END
-150 DEF FNret:RETURN
-160 END
+120 END

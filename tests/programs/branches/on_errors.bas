@@ -1,4 +1,4 @@
-10 ON ERROR PRINT REPORT$:GOTO (ERL+10)
+10 ON ERROR PRINT REPORT$:IF ERL=10 THEN END ELSE GOTO (ERL+10)
 20 ON 0 GOTO 100:REM expect: 'ON' statement index value of 0 is out of range
 30 ON 3 GOTO 20,30:REM expect: 'ON' statement index value of 3 is out of range
 40 ON -2 GOSUB 20:REM expect: 'ON' statement index value of -2 is out of range

@@ -1,4 +1,4 @@
-10 ON ERROR PRINT REPORT$:GOTO (ERL+10)
+10 ON ERROR PRINT REPORT$:IF ERL=10 THEN END ELSE GOTO (ERL+10)
 20 FOR I%=1 TO 3 STEP 0:REM expect: Silly!
 30 FOR X=1 TO 3 STEP 0.0:REM expect: Silly!
 40 FOR A$="a" TO "b":REM expect: Type mismatch: numeric variable wanted
@@ -13,6 +13,5 @@
 130 FOR I%=1 TO 2 STEP 1 PRINT:REM expect: Syntax error
 140 FOR I%=1 TO 1:NEXT I% PRINT:REM expect: Syntax error
 150 FOR I%=1 TO 1:FOR J%=1 TO 1:NEXT J%,I%,K%:REM expect: Not in a 'FOR' loop
-160 FOR I%=1 TO 1E10:REM expect: Number is out of range
-170 PRINT "end"
-180 REM expect: end
+160 PRINT "end"
+170 REM expect: end

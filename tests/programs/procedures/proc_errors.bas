@@ -1,4 +1,5 @@
-10 ON ERROR PRINT REPORT$:GOTO (ERL+10)
+5 DIM S$(1)
+10 ON ERROR PRINT REPORT$:IF ERL=10 THEN END ELSE GOTO (ERL+10)
 20 PROCnone(1):REM expect: There are too many parameters in the call to 'PROCnone'
 30 PROCtwo(1):REM expect: There are not enough parameters in the call to 'PROCtwo'
 40 PROCtwo(1,2,3):REM expect: There are too many parameters in the call to 'PROCtwo'
@@ -15,7 +16,8 @@
 150 ENDPROC:REM expect: ENDPROC encountered outside a PROC
 160 =1:REM expect: '=' (function return) encountered outside a function
 170 LOCAL X:REM expect: LOCAL found outside a PROC or FN
-180 LOCAL ERROR:LOCAL DATA:PRINT "accepted outside":REM expect: accepted outside
+180 LOCAL ERROR:PRINT "accepted outside":REM expect: accepted outside
+185 LOCAL DATA
 190 PROCinc(1):REM expect: Parameter no. 1 is not a valid 'RETURN' parameter
 200 PROCinc(y+1):REM expect: Parameter no. 1 is not a valid 'RETURN' parameter
 210 PRINT FNsq(1,2):REM expect: There are too many parameters in the call to 'FNsq'
@@ -24,7 +26,6 @@
 240 PROCone(1,2):REM expect: There are too many parameters in the call to 'PROCone'
 250 PROCone("x"):REM expect: Type mismatch: number wanted for PROC/FN parameter no. 1
 260 PROCarr(1):REM expect: Type mismatch: number wanted for PROC/FN parameter no. 1
-265 DIM S$(1)
 270 PROCarr(S$()):REM expect: Type mismatch: number wanted for PROC/FN parameter no. 1
 280 PROCstr(S$()):REM expect: Type mismatch: string wanted for PROC/FN parameter no. 1
 290 PROCtwo(1,2) X:REM expect: Syntax error

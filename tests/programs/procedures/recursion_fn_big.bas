@@ -1,4 +1,4 @@
-10 REM options: -quit -size 16m
+10 REM options: -size 16m -quit
 20 REM With a large workspace the native stack reserve stops the recursion
 30 TRACE RETURN OFF
 40 PRINT FNr(1)

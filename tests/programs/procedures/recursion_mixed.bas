@@ -1,4 +1,4 @@
-10 REM options: -quit -size 16m
+10 REM options: -size 16m -quit
 20 TRACE RETURN OFF
 30 PROCa(1)
 40 DEF PROCa(n):X=FNb(n)

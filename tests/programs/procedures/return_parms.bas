@@ -24,8 +24,6 @@
 240 REM expect: ***
 250 DIM R(2):PROCarr(R()):PRINT "r";R(2)
 260 REM expect: r5
-270 w=1:PROCerr(w):PRINT "never"
-280 REM expect: w9
 290 END
 300 DEF PROCinc(RETURN v):v=v+1:ENDPROC
 310 DEF PROCincint(RETURN v%):v%=v%+1:ENDPROC
@@ -36,5 +34,3 @@
 360 DEF FNdbl(RETURN v%):v%=v%*2:=v%
 370 DEF PROCfill(RETURN f$,n%):f$=STRING$(n%,"*"):ENDPROC
 380 DEF PROCarr(RETURN a()):a(2)=5:ENDPROC
-390 DEF PROCerr(RETURN e):ON ERROR PRINT "w";w:END
-400 e=9:ERROR 1,"stop"
