@@ -176,6 +176,7 @@ void delete_range(std::uint32_t low, std::uint32_t high) {
     if (after != first) shift_tail(after, -std::int64_t(after - first));
     adjust_heaplimits();
     last_added = null_addr;
+    basicvars.misc_flags &= ~mf_recoverable;   // OLD would put back bytes of a line now gone
 }
 
 void edit_line() {
@@ -291,6 +292,7 @@ void renumber_program(waddr first_line, std::uint32_t start, std::uint32_t step)
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) reset_linenums(p);
     basicvars.run_flags |= rf_has_offsets;   // the references now point at their lines
     last_added = null_addr;
+    basicvars.misc_flags &= ~mf_recoverable;
     if (!complete) error(err_renumline);
 }
 
@@ -621,13 +623,15 @@ void read_basic(const char* name) {
         while (!is_end_marker(p)) p += get_linelen(p);
         basicvars.top = p;
         adjust_heaplimits();
+        basicvars.misc_flags &= ~mf_recoverable;
         throw;
     }
     if (needsnumbers) {
         renumber_program(basicvars.program_start, 1, 1);
         if (!(basicvars.run_flags & rf_run_at_start)) warning(err_linesadded);
     }
-    basicvars.misc_flags &= ~mf_bad_program;
+    // The bytes NEW saved belong to the program this one replaced: OLD must not put them back.
+    basicvars.misc_flags &= ~(mf_bad_program | mf_recoverable);
     adjust_heaplimits();
     if (basicvars.debug_flags & 1)
         std::fprintf(stderr, "Program is loaded at page=&%p,  top=&%p\n", static_cast<void*>(host(basicvars.page)),
