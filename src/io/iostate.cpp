@@ -313,16 +313,6 @@ void read_input(bool line_mode) {
     basicvars.print_count = 0;
 }
 
-// The graphics form of LINE: a move to the first point and a draw to the second, as VDU 25 codes.
-void plot_point(int code, std::int32_t x, std::int32_t y) {
-    emulate_vdu(25);
-    emulate_vdu(code);
-    emulate_vdu(x & 0xff);
-    emulate_vdu((x >> 8) & 0xff);
-    emulate_vdu(y & 0xff);
-    emulate_vdu((y >> 8) & 0xff);
-}
-
 std::int32_t comma_integer() {
     if (byte_at(cur()) != ',') error(err_comma);
     cur()++;
@@ -446,7 +436,7 @@ void exec_input() {
     }
 }
 
-// Entered at LINE: LINE INPUT, or LINE x1,y1,x2,y2 drawn as a move and a draw.
+// Entered at LINE: LINE INPUT, or the graphics form LINE x1,y1,x2,y2.
 void exec_line() {
     cur()++;
     if (byte_at(cur()) == tk_input) {
@@ -459,8 +449,7 @@ void exec_line() {
     const std::int32_t x2 = comma_integer();
     const std::int32_t y2 = comma_integer();
     check_ateol();
-    plot_point(4, x1, y1);
-    plot_point(5, x2, y2);
+    emulate_line(x1, y1, x2, y2);
 }
 
 // Entered at WIDTH; a negative width is stored as 0.
