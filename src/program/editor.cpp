@@ -192,6 +192,11 @@ void edit_line() {
 void clear_program() {
     clear_varlists();
     clear_strings();
+    // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
+    // the top falls back to the start of the workspace.
+    bool page_fits = basicvars.page < basicvars.himem &&
+                     basicvars.himem - basicvars.page >= 4 + end_marker_size + heap_margin;
+    if (!page_fits) basicvars.page = basicvars.workspace;
     basicvars.program_start = basicvars.page + 4;
     basicvars.top = basicvars.program_start;
     std::memcpy(host(basicvars.page), startmark.data(), startmark.size());
