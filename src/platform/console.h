@@ -46,3 +46,9 @@ std::unique_ptr<console> make_console();
 // release at exit, which flushes it and gives the terminal back in its normal state.
 console& active_console();
 void close_console();
+
+// The keyboard's raw mode: with standard input a terminal, keys arrive one at a time without
+// the terminal's echo or line editing (the interrupt key still signals). Returns whether raw mode
+// was on before, so that a host command can be run in the terminal's normal mode and the state
+// put back afterwards. Does nothing when standard input is not a terminal.
+bool set_keyboard_raw(bool on);
