@@ -634,7 +634,18 @@ void read_basic(const char* name) {
         throw;
     }
     if (needsnumbers) {
-        renumber_program(basicvars.program_start, 1, 1);
+        // When no line had a number, the numbers in GOTO and the like can only mean the lines'
+        // places, which the new numbers 1, 2, 3... give them: there is nothing to follow.
+        bool any_numbered = false;
+        for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p))
+            if (get_lineno(p) != 0) any_numbered = true;
+        if (any_numbered) {
+            renumber_program(basicvars.program_start, 1, 1);
+        } else {
+            std::uint32_t n = 1;
+            for (waddr p = basicvars.program_start; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p))
+                save_lineno(p, n++);
+        }
         if (!(basicvars.run_flags & rf_run_at_start)) warning(err_linesadded);
     }
     // The bytes NEW saved belong to the program this one replaced: OLD must not put them back.
