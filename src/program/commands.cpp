@@ -430,15 +430,18 @@ void exec_new() {
     if (!at_end()) {
         std::int32_t n = get_number();
         check_ateol();
-        std::uint32_t size = n <= 0 ? default_worksize : std::uint32_t(n);
+        std::uint32_t size = std::uint32_t(n);   // a negative size is far too big
+        if (size == 0) size = default_worksize;
         if (size < min_worksize) size = min_worksize;
         size = size > 0xfff00000u ? 0 : (size + 3) & ~3u;
         if (size == 0 || !resize_workspace(size)) {
             clear_program();
+            basicvars.misc_flags &= ~mf_recoverable;
             init_expressions();
             error(err_nohugemem);
         }
         clear_program();
+        basicvars.misc_flags &= ~mf_recoverable;   // the old program went with the old workspace
         init_expressions();
         warning(err_newsize, int(size));
         return;
