@@ -103,6 +103,9 @@ const char* record_name(waddr record) {
 // that has lost its dimensions.
 waddr array_descriptor_of(waddr record) {
     check_cached(record, variable_record_size);
+    std::int32_t type = gets32(record + vr_type);
+    if (type != vt_intarray && type != vt_floatarray && type != vt_strarray) [[unlikely]]
+        internal_error("evaluate");
     waddr descriptor = get32(record + vr_value);
     if (descriptor == null_addr) error(err_nodims, record_name(record));
     return checked_descriptor(descriptor);

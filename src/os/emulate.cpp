@@ -136,7 +136,9 @@ void emulate_oscli(const char* command, const char* respfile) {
         emulate_key(command);
         return;
     }
+    bool raw = set_keyboard_raw(false);   // the command gets the terminal as the user has it
     int result = run_host_command(command, respfile);
+    set_keyboard_raw(raw);
     basicvars.return_code = result;
     find_cursor();
     if (result < 0) {

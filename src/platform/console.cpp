@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     int width() const override { return 80; }
     int height() const override { return 25; }
     void put_char(unsigned char c) override { std::putc(c, stdout); }
+    void put_text(const char* text, std::size_t length) override { std::fwrite(text, 1, length, stdout); }
     void carriage_return() override {}
     void line_feed() override { std::putc('\n', stdout); }
     void move_to(int, int) override {}
@@ -49,9 +51,10 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
+        utf8 = uses_utf8();
     }
     ~terminal_console() override {
-        std::fputs("\x1b[0m\x1b[?25h", stdout);
+        std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
         std::fflush(stdout);
     }
     bool is_terminal() const override { return true; }
@@ -59,10 +62,19 @@ public:
     int height() const override { return rows; }
 
     void put_char(unsigned char c) override {
-        std::putc(c, stdout);
+        if (c >= 0x80 && utf8) {
+            // Characters above 127 are shown as the Latin-1 characters of the same codes.
+            std::putc(0xc0 | (c >> 6), stdout);
+            std::putc(0x80 | (c & 0x3f), stdout);
+        } else {
+            std::putc(c, stdout);
+        }
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
         // After the last column the terminal holds its cursor there until the next character.
         if (cx < cols - 1) cx++;
+    }
+    void put_text(const char* text, std::size_t length) override {
+        for (std::size_t i = 0; i < length; i++) put_char(static_cast<unsigned char>(text[i]));
     }
     void carriage_return() override {
         std::putc('\r', stdout);
@@ -160,6 +172,7 @@ public:
 
     // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
     bool read_cursor(int& x, int& y) override {
+        if (query_failed) return false;   // a terminal that did not answer once never will
         std::fflush(stdout);
         int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return false;
@@ -176,6 +189,7 @@ public:
             }
         }
         close(fd);
+        query_failed = !ok;
         if (ok) {
             cx = x = clampi(x, 0, cols - 1);
             cy = y = clampi(y, 0, rows - 1);
@@ -192,8 +206,20 @@ private:
     int cols = 80, rows = 25;
     int cx = 0, cy = 0;
     int fg = 7, bg = 0;
+    bool query_failed = false;
+    bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
 
+    // The locale named by the environment, as the C library would choose it.
+    static bool uses_utf8() {
+        const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+        for (const char* name : names) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != 0)
+                return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
+        }
+        return false;
+    }
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
@@ -238,6 +264,11 @@ private:
 
 std::unique_ptr<console> the_console;
 
+termios normal_mode{};        // the terminal as it was before raw mode
+bool raw_active = false;
+
+void restore_keyboard() { set_keyboard_raw(false); }
+
 }   // namespace
 
 std::unique_ptr<console> make_console() {
@@ -253,4 +284,41 @@ console& active_console() {
 void close_console() {
     if (the_console) the_console->flush();
     the_console.reset();
+}
+
+bool set_keyboard_raw(bool on) {
+    bool was = raw_active;
+    if (!isatty(STDIN_FILENO)) return was;
+    if (on && raw_active) {
+        // The shell puts the terminal back to normal when Tolvan is stopped and resumed.
+        termios now{};
+        if (tcgetattr(STDIN_FILENO, &now) == 0 && (now.c_lflag & (ICANON | ECHO)) != 0) {
+            now.c_lflag &= tcflag_t(~(ICANON | ECHO));
+            now.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+            now.c_cc[VMIN] = 1;
+            now.c_cc[VTIME] = 0;
+            tcsetattr(STDIN_FILENO, TCSANOW, &now);
+        }
+        return was;
+    }
+    if (on == raw_active) return was;
+    if (!on) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
+        raw_active = false;
+        return was;
+    }
+    if (tcgetattr(STDIN_FILENO, &normal_mode) != 0) return was;
+    termios raw = normal_mode;
+    raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
+    raw.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return was;
+    raw_active = true;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(restore_keyboard);
+    }
+    return was;
 }

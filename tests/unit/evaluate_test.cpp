@@ -2,11 +2,15 @@
 // only after a bounds check, the operator stack left as found, temporaries on the right-hand side
 // leaving nothing behind, and the one float-to-integer conversion.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/errors.h"
@@ -42,6 +46,14 @@ waddr make_variable(const char* name) {
     std::memcpy(host(text), name, std::strlen(name));
     waddr record = create_variable(text, std::uint32_t(std::strlen(name)), null_addr);
     return record + vr_value;
+}
+
+// Creates the array `name` ("AA(") with the subscript list `bounds` ("2)", "1,2)").
+void make_array(const char* name, const char* bounds) {
+    waddr record = make_variable(name) - vr_value;
+    std::string text = std::string("DIM ") + name + bounds;
+    basicvars.current = tokenise(text.c_str()) + 1 + 5;   // after DIM and the name
+    define_array(record, false);
 }
 
 std::int32_t evaluate_int(waddr at) {
@@ -200,4 +212,114 @@ TEST(Evaluate, FloatsBecomeIntegersByTruncationAndOutOfRangeGivesTheMinimum) {
         {-inf, INT32_MIN},
     };
     for (auto c : cases) EXPECT_EQ(to_int(c.value), c.expected) << c.value;
+}
+
+namespace {
+
+// Random expressions over every operand form and operator, most of them ill-typed.
+struct expression_maker {
+    std::mt19937 rng{20261222};
+    int pick(int n) { return int(rng() % unsigned(n)); }
+
+    std::string operand(int depth) {
+        static const char* const simple[] = {
+            "0", "1", "7", "255", "32767", "65536", "-1", "&80000000", "2147483647", "0.5", "2.5",
+            "1E10", "-0.0", "\"\"", "\"ab\"", "\"q\"\"q\"", "XX%", "FF", "SS$", "A%", "AA()", "II%()",
+            "TT$()", "MM()", "TT$(1)", "II%(2)", "PAGE",
+        };
+        int n = int(std::size(simple));
+        int choice = depth > 3 ? pick(n) : pick(n + 12);
+        if (choice < n) return simple[choice];
+        switch (choice - n) {
+        case 0: return "AA(" + expr(depth + 1) + ")";
+        case 1: return "MM(" + expr(depth + 1) + "," + expr(depth + 1) + ")";
+        case 2: return "-" + operand(depth + 1);
+        case 3: return "+" + operand(depth + 1);
+        case 4: return "?" + operand(depth + 1);
+        case 5: return "!" + operand(depth + 1);
+        case 6: return "|" + operand(depth + 1);
+        case 7: return "$" + operand(depth + 1);
+        case 8: return "XX%?" + operand(depth + 1);
+        case 9: return "FF!" + operand(depth + 1);
+        case 10: return "II%(1)?" + operand(depth + 1);
+        default: return "(" + expr(depth + 1) + ")";
+        }
+    }
+
+    std::string expr(int depth) {
+        static const char* const ops[] = {"+", "-", "*", "/", " DIV ", " MOD ", "^", "<<", ">>", ">>>", "=",
+                                          "<>", "<", ">", "<=", ">=", " AND ", " OR ", " EOR ", "."};
+        std::string text = operand(depth);
+        for (int k = pick(depth > 2 ? 2 : 5); k > 0; --k) text += ops[pick(int(std::size(ops)))] + operand(depth);
+        return text;
+    }
+};
+
+// Overwrites the operand of some resolved tokens of the executable form at `p`, as a program
+// poking its own lines could.
+void poke_operands(waddr p, std::mt19937& rng) {
+    while (byte_at(p) != tk_eol) {
+        std::uint8_t token = byte_at(p);
+        if (rng() % 3 == 0) {
+            if (token >= tk_intvar && token <= tk_floatindvar) {
+                std::uint32_t choices[] = {std::uint32_t(rng()), std::uint32_t(rng() % basicvars.arena_size),
+                                           get32(p + 1) + std::uint32_t(rng() % 64) - 32};
+                put32(p + 1, choices[rng() % 3]);
+            } else if (token == tk_staticvar || token == tk_statindvar) {
+                set_byte(p + 1, std::uint8_t(rng()));
+            } else if (token == tk_stringcon || token == tk_qstringcon) {
+                put16(p + 1 + 2 * (rng() % 2), std::uint32_t(rng()));
+            }
+        }
+        p = skip_token(p);
+    }
+}
+
+}  // namespace
+
+TEST(Evaluate, RandomExpressionsAndPokedTokensRaiseErrorsButNeverCrash) {
+    fresh_interpreter fresh;
+    put32(make_variable("XX%"), 8);
+    putdouble(make_variable("FF"), 2.75);
+    make_variable("SS$");
+    make_array("AA(", "2)");
+    make_array("II%(", "2)");
+    make_array("TT$(", "2)");
+    make_array("MM(", "1,2)");
+    // A handler catches every error quietly and cuts the stack back to this level.
+    const waddr level = basicvars.stack_top;
+    basicvars.error_handler = basicvars.thisline;
+    basicvars.error_stack = level;
+    // Poked tokens raise the internal error, which is always reported: keep its reports off the log.
+    std::fflush(stdout);
+    int saved_stdout = dup(1);
+    int null_output = open("/dev/null", O_WRONLY);
+    dup2(null_output, 1);
+    expression_maker maker;
+    std::mt19937 rng(7);
+    int completed = 0;
+    std::string unbalanced;   // an expression that left the stack away from its level
+    for (int i = 0; i < 3000 && unbalanced.empty(); ++i) {
+        std::string text = maker.expr(0);
+        waddr exec = tokenise(text.c_str());
+        for (int round = 0; round < 3; ++round) {
+            try {
+                basicvars.current = exec;
+                expression();
+                ++completed;
+            } catch (const basic_unwind&) {
+            }
+            reset_stack(level);
+            reset_opstack();
+            if (basicvars.stack_top != level) unbalanced = text;
+            poke_operands(exec, rng);
+        }
+    }
+    std::fflush(stdout);
+    dup2(saved_stdout, 1);
+    close(saved_stdout);
+    close(null_output);
+    basicvars.error_handler = null_addr;
+    EXPECT_EQ(unbalanced, "");
+    EXPECT_GT(completed, 500);   // the generator is not all errors
 }

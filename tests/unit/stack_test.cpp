@@ -286,6 +286,15 @@ TEST_F(Stack, ReturnParameterGetsItsOldValueThenTheResult) {
     restore_parameters(1);
     EXPECT_EQ(gets32(ivar), 42);
 
+    // A float formal handing its value to an integer caller is truncated.
+    lvalue g{vt_float, fvar};
+    putdouble(fvar, 0.0);
+    save_retfloat(x, g, 0.0);
+    putdouble(fvar, -7.9);
+    restore_retparm(1);
+    EXPECT_EQ(gets32(ivar), -7);
+    EXPECT_EQ(getdouble(fvar), 0.0);
+
     // An integer formal handing its value to a float caller is converted.
     lvalue f{vt_float, fvar};
     lvalue i{vt_intword, location};

@@ -10,7 +10,7 @@
 100 PRINT ;VDU 132;" ";VDU 133;" ";VDU 134;" ";VDU 135 :REM expect: 10 20 30 5
 110 VDU 28,30,5,10,20:PRINT ;VDU 132;" ";VDU 135 :REM expect: 10 5
 120 VDU 28,90,10,95,0:PRINT ;VDU 132 :REM expect: 10
-130 VDU 26:PRINT ;VDU 132;" ";VDU 134;" ";POS :REM expect: 0 79 0
+130 VDU 26:A%=POS:PRINT ;VDU 132;" ";VDU 134;" ";A% :REM expect: 0 79 0
 140 PRINT STRING$(100,"x");:A%=POS:PRINT :REM expect: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 150 PRINT ;A% :REM expect: 100
 160 PRINT ;MODE;" ";VDU 161 :REM expect: 46 46

@@ -5,7 +5,7 @@
 50 VDU 65,66;67|:PRINT :REM expect: ABC
 60 PRINT "a";:VDU 7,8,9,11,12,30:PRINT "b" :REM expect: ab
 70 VDU 31,3,0,28,1,20,30,2,26:PRINT "c" :REM expect: c
-80 VDU 18,65,66,19,1,2,3,4,5,22,7,24,1,2,3,4,5,6,7,8,25,4,1,2,3,4,29,1,2,3,4:PRINT "d" :REM expect: d
+80 VDU 18,0,66,19,1,2,3,4,5,22,7,24,1,2,3,4,5,6,7,8,25,4,1,2,3,4,29,1,2,3,4:PRINT "d" :REM expect: d
 90 VDU 72,105,10:PRINT :REM expect: Hi
 100 REM expect: 
 110 PRINT "abc";:VDU 13:PRINT "d" :REM expect: abcd
