@@ -603,12 +603,17 @@ void assign_lomem() {
 void assign_page() {
     basicvars.current++;
     std::int32_t value = integer_rhs();
-    if (value < 0 || std::uint32_t(value) >= basicvars.workspace_size) {
+    // The empty program written at PAGE (start mark and end marker) and the heap after it must
+    // leave the stack the room HIMEM is always given above END.
+    constexpr std::uint32_t room = 4 + end_marker_size + 1024;
+    if (value < 0 || std::uint32_t(value) >= basicvars.workspace_size ||
+        std::uint64_t(value) + room > basicvars.himem) {
         warning(err_page);
         return;
     }
     basicvars.page = basicvars.address_base + std::uint32_t(value);
     clear_program();
+    init_expressions();   // clearing the program emptied the stack: the statement needs its level back
 }
 
 // PTR#channel = value and EXT#channel = value.
