@@ -65,12 +65,18 @@ void measure_stack() {
         }
         pthread_attr_destroy(&attr);
     }
+    rlimit limit;
+    bool unlimited = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
     if (stack_floor == 0) {   // no thread attributes: the stack limit, counted from here
         std::uintptr_t size = 8u << 20;
-        rlimit limit;
-        if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) size = limit.rlim_cur;
+        if (!unlimited && getrlimit(RLIMIT_STACK, &limit) == 0) size = limit.rlim_cur;
         stack_floor = here > size ? here - size : 1;
     }
+    // An unlimited stack is reported as reaching far into the address space; recursion that
+    // deep would only eat memory, so it is given a generous fixed depth instead.
+    constexpr std::uintptr_t unlimited_depth = std::uintptr_t(256) << 20;
+    if (unlimited && here > unlimited_depth && stack_floor < here - unlimited_depth)
+        stack_floor = here - unlimited_depth;
 }
 
 void check_native_stack() {
