@@ -603,11 +603,7 @@ void assign_lomem() {
 void assign_page() {
     basicvars.current++;
     std::int32_t value = integer_rhs();
-    // The empty program written at PAGE (start mark and end marker) and the heap after it must
-    // leave the stack the room HIMEM is always given above END.
-    constexpr std::uint32_t room = 4 + end_marker_size + 1024;
-    if (value < 0 || std::uint32_t(value) >= basicvars.workspace_size ||
-        std::uint64_t(value) + room > basicvars.himem) {
+    if (value < 0 || std::uint32_t(value) >= basicvars.workspace_size) {
         warning(err_page);
         return;
     }
