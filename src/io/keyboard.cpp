@@ -2,8 +2,9 @@
 // with its history. Redirected standard input is read a line at a time, with no editing or echo.
 //
 // Keys come from the terminal in raw mode (no echo, no line buffering, signals kept so that the
-// interrupt key still sets escape_flag). The terminal's escape sequences for cursor, editing and
-// function keys are decoded to PC scan codes and mapped to Basic key codes through dostable.
+// interrupt key still sets escape_flag), which stays on while Tolvan runs. The terminal's escape
+// sequences for cursor, editing and function keys are decoded to PC scan codes and mapped to
+// Basic key codes through dostable.
 // Internally a key is its character code (0-255), or extended + its Basic code for those keys,
 // so the line editor can tell the Delete key from the DEL character; GET and INKEY hand an
 // extended key out as 0 followed by its code.
@@ -81,29 +82,6 @@ keyboard_state kb;
 
 // ---- the terminal ----
 
-// Raw mode for the duration of one read; the terminal is left as it was found.
-class raw_mode {
-public:
-    raw_mode() {
-        if (tcgetattr(STDIN_FILENO, &saved) != 0) return;
-        termios raw = saved;
-        raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
-        raw.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        active = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
-    }
-    ~raw_mode() {
-        if (active) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    }
-    raw_mode(const raw_mode&) = delete;
-    raw_mode& operator=(const raw_mode&) = delete;
-
-private:
-    termios saved{};
-    bool active = false;
-};
-
 // Waits up to `ms` milliseconds (-1: for ever) for a byte; -1 when none came. Gives up early
 // with -1 when Escape is pressed (the caller looks at escape_flag).
 int read_byte(int ms) {
@@ -178,6 +156,8 @@ int read_escape_sequence() {
             continue;
         }
         if (value >= 0 && count < params.size()) params[count++] = value;
+        // A late answer to a cursor position query (ESC [ row ; col R) is not a key.
+        if (intro == '[' && c == 'R' && count >= 2 && params[0] != 1) return 0;
         int modifier = count >= 2 ? params[1] : 0;
         int scan = 0;
         switch (c) {
@@ -194,7 +174,6 @@ int read_escape_sequence() {
         case '~': scan = count >= 1 ? tilde_key(params[0]) : 0; break;
         default: return 0;
         }
-        (void)intro;
         return scan == 0 ? 0 : modified_key(scan, modifier);
     }
     return 0;
@@ -204,7 +183,7 @@ int read_escape_sequence() {
 // -1 when none came.
 int read_host_key(int ms) {
     active_console().flush();
-    raw_mode raw;
+    set_keyboard_raw(true);
     for (;;) {
         int c = read_byte(ms);
         if (c != 27) return c;
@@ -456,6 +435,7 @@ bool init_keyboard() {
     kb = keyboard_state{};
     if (isatty(STDIN_FILENO)) {
         basicvars.run_flags &= ~rf_input_redirected;
+        set_keyboard_raw(true);   // no echo or line editing by the terminal while Tolvan runs
     } else {
         basicvars.run_flags |= rf_input_redirected;
     }
@@ -463,7 +443,7 @@ bool init_keyboard() {
     return true;
 }
 
-void end_keyboard() {}
+void end_keyboard() { set_keyboard_raw(false); }
 
 std::int32_t emulate_get() {
     if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);

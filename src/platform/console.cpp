@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     int width() const override { return 80; }
     int height() const override { return 25; }
     void put_char(unsigned char c) override { std::putc(c, stdout); }
+    void put_text(const char* text, std::size_t length) override { std::fwrite(text, 1, length, stdout); }
     void carriage_return() override {}
     void line_feed() override { std::putc('\n', stdout); }
     void move_to(int, int) override {}
@@ -49,9 +51,10 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
+        utf8 = uses_utf8();
     }
     ~terminal_console() override {
-        std::fputs("\x1b[0m\x1b[?25h", stdout);
+        std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
         std::fflush(stdout);
     }
     bool is_terminal() const override { return true; }
@@ -59,9 +62,19 @@ public:
     int height() const override { return rows; }
 
     void put_char(unsigned char c) override {
-        std::putc(c, stdout);
+        if (c >= 0x80 && utf8) {
+            // Characters above 127 are shown as the Latin-1 characters of the same codes.
+            std::putc(0xc0 | (c >> 6), stdout);
+            std::putc(0x80 | (c & 0x3f), stdout);
+        } else {
+            std::putc(c, stdout);
+        }
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
-        if (cx < cols) cx++;
+        // After the last column the terminal holds its cursor there until the next character.
+        if (cx < cols - 1) cx++;
+    }
+    void put_text(const char* text, std::size_t length) override {
+        for (std::size_t i = 0; i < length; i++) put_char(static_cast<unsigned char>(text[i]));
     }
     void carriage_return() override {
         std::putc('\r', stdout);
@@ -76,10 +89,21 @@ public:
             shadow_scroll(0, 0, cols - 1, rows - 1, false);
         }
     }
+    // Moves are relative, so that text stays in place even when the terminal could not say
+    // where its cursor was at start-up.
     void move_to(int x, int y) override {
-        cx = clampi(x, 0, cols - 1);
-        cy = clampi(y, 0, rows - 1);
-        std::fprintf(stdout, "\x1b[%d;%dH", cy + 1, cx + 1);
+        x = clampi(x, 0, cols - 1);
+        y = clampi(y, 0, rows - 1);
+        if (x == 0 && cx != 0) {
+            std::putc('\r', stdout);
+            cx = 0;
+        }
+        if (x > cx) std::fprintf(stdout, "\x1b[%dC", x - cx);
+        if (x < cx) std::fprintf(stdout, "\x1b[%dD", cx - x);
+        if (y > cy) std::fprintf(stdout, "\x1b[%dB", y - cy);
+        if (y < cy) std::fprintf(stdout, "\x1b[%dA", cy - y);
+        cx = x;
+        cy = y;
     }
     void bell() override { std::putc(7, stdout); }
     void escape_byte() override { std::putc(27, stdout); }
@@ -114,13 +138,16 @@ public:
             std::fprintf(stdout, "\x1b[%d;%dr", top + 1, bottom + 1);
             std::fprintf(stdout, "\x1b[%d;1H", (down ? top : bottom) + 1);
             std::fputs(down ? "\x1bM" : "\x1b" "D", stdout);
-            std::fputs("\x1b[r", stdout);
+            std::fputs("\x1b[r", stdout);   // (this homes the cursor)
+            cx = cy = 0;
             shadow_scroll(left, top, right, bottom, down);
         } else {
             shadow_scroll(left, top, right, bottom, down);
             int ofg = fg, obg = bg;
             for (int y = top; y <= bottom; y++) {
                 std::fprintf(stdout, "\x1b[%d;%dH", y + 1, left + 1);
+                cx = left;
+                cy = y;
                 for (int x = left; x <= right; x++) {
                     const cell c = at(x, y);
                     if (c.fg != fg || c.bg != bg) {
@@ -129,6 +156,7 @@ public:
                         emit_colours();
                     }
                     std::putc(c.ch, stdout);
+                    cx++;
                 }
             }
             if (fg != ofg || bg != obg) {
@@ -144,6 +172,7 @@ public:
 
     // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
     bool read_cursor(int& x, int& y) override {
+        if (query_failed) return false;   // a terminal that did not answer once never will
         std::fflush(stdout);
         int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return false;
@@ -160,6 +189,7 @@ public:
             }
         }
         close(fd);
+        query_failed = !ok;
         if (ok) {
             cx = x = clampi(x, 0, cols - 1);
             cy = y = clampi(y, 0, rows - 1);
@@ -176,8 +206,20 @@ private:
     int cols = 80, rows = 25;
     int cx = 0, cy = 0;
     int fg = 7, bg = 0;
+    bool query_failed = false;
+    bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
 
+    // The locale named by the environment, as the C library would choose it.
+    static bool uses_utf8() {
+        const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+        for (const char* name : names) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != 0)
+                return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
+        }
+        return false;
+    }
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
@@ -222,6 +264,11 @@ private:
 
 std::unique_ptr<console> the_console;
 
+termios normal_mode{};        // the terminal as it was before raw mode
+bool raw_active = false;
+
+void restore_keyboard() { set_keyboard_raw(false); }
+
 }   // namespace
 
 std::unique_ptr<console> make_console() {
@@ -237,4 +284,28 @@ console& active_console() {
 void close_console() {
     if (the_console) the_console->flush();
     the_console.reset();
+}
+
+bool set_keyboard_raw(bool on) {
+    bool was = raw_active;
+    if (on == raw_active || !isatty(STDIN_FILENO)) return was;
+    if (!on) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
+        raw_active = false;
+        return was;
+    }
+    if (tcgetattr(STDIN_FILENO, &normal_mode) != 0) return was;
+    termios raw = normal_mode;
+    raw.c_lflag &= tcflag_t(~(ICANON | ECHO));
+    raw.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return was;
+    raw_active = true;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(restore_keyboard);
+    }
+    return was;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 // Colours are the 16 PC text attributes (0 black .. 7 light grey, 8 dark grey .. 15 white).
@@ -17,6 +18,8 @@ public:
     virtual int height() const = 0;
     // Writes a character at the cursor; the cursor moves one cell right (the driver wraps lines).
     virtual void put_char(unsigned char c) = 0;
+    // Writes a run of characters that fits on the line, as put_char would one by one.
+    virtual void put_text(const char* text, std::size_t length) = 0;
     virtual void carriage_return() = 0;                // to column 0
     virtual void line_feed() = 0;                      // down a line; scrolls at the bottom
     virtual void move_to(int x, int y) = 0;            // absolute cursor position
@@ -43,3 +46,9 @@ std::unique_ptr<console> make_console();
 // release at exit, which flushes it and gives the terminal back in its normal state.
 console& active_console();
 void close_console();
+
+// The keyboard's raw mode: with standard input a terminal, keys arrive one at a time without
+// the terminal's echo or line editing (the interrupt key still signals). Returns whether raw mode
+// was on before, so that a host command can be run in the terminal's normal mode and the state
+// put back afterwards. Does nothing when standard input is not a terminal.
+bool set_keyboard_raw(bool on);

@@ -16,7 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/heap.h"
@@ -172,6 +176,7 @@ void delete_range(std::uint32_t low, std::uint32_t high) {
     if (after != first) shift_tail(after, -std::int64_t(after - first));
     adjust_heaplimits();
     last_added = null_addr;
+    basicvars.misc_flags &= ~mf_recoverable;   // OLD would put back bytes of a line now gone
 }
 
 void edit_line() {
@@ -187,6 +192,11 @@ void edit_line() {
 void clear_program() {
     clear_varlists();
     clear_strings();
+    // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
+    // the top falls back to the start of the workspace.
+    bool page_fits = basicvars.page < basicvars.himem &&
+                     basicvars.himem - basicvars.page >= 4 + end_marker_size + heap_margin;
+    if (!page_fits) basicvars.page = basicvars.workspace;
     basicvars.program_start = basicvars.page + 4;
     basicvars.top = basicvars.program_start;
     std::memcpy(host(basicvars.page), startmark.data(), startmark.size());
@@ -264,8 +274,433 @@ void recover_program() {
     error(err_badprog);
 }
 
-void renumber_program(waddr, std::uint32_t, std::uint32_t) { error(err_unsupstate); }
-std::FILE* open_file(const char*) { return nullptr; }
-void read_basic(const char* name) { error(err_notfound, name); }
-void read_library(const char* name, bool) { error(err_nolib, name); }
-void write_text(const char* name) { error(err_cantwrite, name); }
+
+// ---- renumbering ----
+
+void renumber_program(waddr first_line, std::uint32_t start, std::uint32_t step) {
+    for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) resolve_linenums(p);
+    std::uint32_t number = start;
+    bool complete = true;
+    for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) {
+        if (number > max_lineno) {
+            complete = false;
+            break;
+        }
+        save_lineno(p, number);
+        number += step;
+    }
+    if (!complete && step != 1) {
+        number = 1;
+        for (waddr p = first_line; !is_end_marker(p) && number <= max_lineno; p = next_progline(p))
+            save_lineno(p, number++);
+    }
+    for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) reset_linenums(p);
+    basicvars.run_flags |= rf_has_offsets;   // the references now point at their lines
+    last_added = null_addr;
+    basicvars.misc_flags &= ~mf_recoverable;
+    if (!complete) error(err_renumline);
+}
+
+// ---- program and library files ----
+//
+// Text files: one line per text line, an optional "#" first line for the host, numbers optional.
+// Tokenised files of the dialect: 0x0d, then per line the number (high, low), a length byte
+// counting from the 0x0d to the end of the text, and the text; 0x0d 0xff ends the file. Their
+// lines are turned back into text with the tables below and tokenised like typed lines.
+
+namespace {
+
+struct file_closer {
+    void operator()(std::FILE* f) const {
+        if (f != nullptr) std::fclose(f);
+    }
+};
+using file_handle = std::unique_ptr<std::FILE, file_closer>;
+
+// Keyword names of the tokenised file format: one-byte tokens 0x7f..0xff (null where the byte
+// is not a keyword of its own: the line-number marker 0x8d and the prefixes 0xc6..0xc8).
+constexpr std::array<const char*, 129> onebyte_token{
+    "OTHERWISE", "AND", "DIV", "EOR", "MOD", "OR", "ERROR", "LINE", "OFF", "STEP", "SPC", "TAB(",
+    "ELSE", "THEN", nullptr, "OPENIN", "PTR", "PAGE", "TIME", "LOMEM", "HIMEM", "ABS", "ACS",
+    "ADVAL", "ASC", "ASN", "ATN", "BGET", "COS", "COUNT", "DEG", "ERL", "ERR", "EVAL", "EXP", "EXT",
+    "FALSE", "FN", "GET", "INKEY", "INSTR(", "INT", "LEN", "LN", "LOG", "NOT", "OPENUP", "OPENOUT",
+    "PI", "POINT(", "POS", "RAD", "RND", "SGN", "SIN", "SQR", "TAN", "TO", "TRUE", "USR", "VAL",
+    "VPOS", "CHR$", "GET$", "INKEY$", "LEFT$(", "MID$(", "RIGHT$(", "STR$", "STRING$(", "EOF",
+    nullptr, nullptr, nullptr, "WHEN", "OF", "ENDCASE", "ELSE", "ENDIF", "ENDWHILE", "PTR", "PAGE",
+    "TIME", "LOMEM", "HIMEM", "SOUND", "BPUT", "CALL", "CHAIN", "CLEAR", "CLOSE", "CLG", "CLS",
+    "DATA", "DEF", "DIM", "DRAW", "END", "ENDPROC", "ENVELOPE", "FOR", "GOSUB", "GOTO", "GCOL",
+    "IF", "INPUT", "LET", "LOCAL", "MODE", "MOVE", "NEXT", "ON", "VDU", "PLOT", "PRINT", "PROC",
+    "READ", "REM", "REPEAT", "REPORT", "RESTORE", "RETURN", "RUN", "STOP", "COLOUR", "TRACE",
+    "UNTIL", "WIDTH", "OSCLI"};
+// Second bytes 0x8e.. after the prefixes 0xc6, 0xc7 and 0xc8.
+constexpr std::array<const char*, 2> other_token{"SUM", "BEAT"};
+constexpr std::array<const char*, 18> command_token{
+    "APPEND", "AUTO", "CRUNCH", "DELETE", "EDIT", "HELP", "LIST", "LOAD", "LVAR",
+    "NEW", "OLD", "RENUMBER", "SAVE", "TEXTLOAD", "TEXTSAVE", "TWIN", "TWINO", "INSTALL"};
+constexpr std::array<const char*, 22> twobyte_token{
+    "CASE", "CIRCLE", "FILL", "ORIGIN", "POINT", "RECTANGLE", "SWAP", "WHILE", "WAIT", "MOUSE", "QUIT",
+    "SYS", "INSTALL", "LIBRARY", "TINT", "ELLIPSE", "BEATS", "TEMPO", "VOICES", "VOICE", "STEREO",
+    "OVERLAY"};
+constexpr std::uint8_t bbc_linenum = 0x8d, bbc_rem = 0xf4, bbc_data = 0xdc;
+constexpr std::uint8_t bbc_other = 0xc6, bbc_command = 0xc7, bbc_twobyte = 0xc8;
+constexpr std::uint8_t bbc_cr = 0x0d;
+// Keyword bytes after which no blank is put before a following letter or digit.
+constexpr std::array<std::uint8_t, 5> nospace{0xa4, 0xf2, 0xb8, 0x91, 0xd1};
+
+constexpr std::size_t text_line_size = 1024;   // a text line is read in pieces of at most 1023
+
+// Where read lines go: from `base` upwards, never reaching `limit`.
+struct line_sink {
+    waddr start;
+    waddr base;
+    waddr limit;
+    bool needsnumbers = false;   // a text line without a number was read (it has number 0)
+};
+
+// Tokenises `text` as a program line and appends it to the sink. The line is tokenised straight
+// into place when a whole line buffer fits there, otherwise in the READ line buffer and copied.
+// Returns the stored line.
+waddr store_text_line(line_sink& sink, const char* text) {
+    bool in_place = std::uint64_t(sink.base) + line_buffer_size <= sink.limit;
+    waddr buffer = in_place ? sink.base : basicvars.data_line;
+    tokenize(text, buffer, true);
+    std::uint32_t length = get_linelen(buffer);
+    if (std::uint64_t(sink.base) + length + end_marker_size > sink.limit) error(err_nomemory);
+    if (!in_place) std::memmove(host(sink.base), host(buffer), length);
+    waddr line = sink.base;
+    sink.base += length;
+    return line;
+}
+
+// Appends the text of keyword `name` to `text`, with the blanks that keep it apart from the
+// letters and digits around it.
+void append_keyword(std::string& text, const char* name, std::uint8_t key, int following) {
+    if (!text.empty() && std::isalnum(static_cast<unsigned char>(text.back()))) text += ' ';
+    text += name;
+    bool letter_next = following >= 0 && std::isalnum(following);
+    if (letter_next && std::find(nospace.begin(), nospace.end(), key) == nospace.end()) text += ' ';
+}
+
+// Turns one line of a tokenised file (its text bytes, without the header) back into program text.
+std::string bbc_line_text(std::uint32_t number, const std::uint8_t* data, std::size_t size) {
+    std::string text = std::to_string(number);
+    std::size_t i = 0;
+    auto next_byte = [&](std::size_t at) { return at < size ? int(data[at]) : -1; };
+    while (i < size && data[i] != bbc_cr) {
+        std::uint8_t c = data[i];
+        if (c == '"') {
+            text += char(c);
+            i++;
+            while (i < size && data[i] != bbc_cr && data[i] != '"') text += char(data[i++]);
+            if (i < size && data[i] == '"') text += char(data[i++]);
+        } else if (c < 0x7f) {
+            text += char(c);
+            i++;
+        } else if (c == bbc_linenum) {
+            if (size - i < 4) error(err_badprog);
+            unsigned b0 = data[i + 1], b1 = data[i + 2], b2 = data[i + 3];
+            unsigned low = (b1 ^ ((b0 * 4u) & 0xc0u)) & 0xffu;
+            unsigned high = (b2 ^ (b0 * 16u)) & 0xffu;
+            text += std::to_string(high * 256u + low);
+            i += 4;
+        } else if (c == bbc_other || c == bbc_command || c == bbc_twobyte) {
+            if (i + 1 >= size) error(err_badprog);
+            unsigned second = data[i + 1];
+            const char* name = nullptr;
+            if (second >= 0x8e) {
+                unsigned index = second - 0x8e;
+                if (c == bbc_other && index < other_token.size()) name = other_token[index];
+                if (c == bbc_command && index < command_token.size()) name = command_token[index];
+                if (c == bbc_twobyte && index < twobyte_token.size()) name = twobyte_token[index];
+            }
+            if (name == nullptr) error(err_badprog);
+            append_keyword(text, name, std::uint8_t(second), next_byte(i + 2));
+            i += 2;
+        } else {
+            append_keyword(text, onebyte_token[c - 0x7f], c, next_byte(i + 1));
+            i++;
+            if (c == bbc_rem || c == bbc_data) {
+                while (i < size && data[i] != bbc_cr) text += char(data[i++]);
+            }
+        }
+    }
+    // A NUL inside the text would end it early for the tokeniser: make it a blank.
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// Reads the lines of a tokenised file into the sink. The file is positioned at its start.
+void read_bbc_lines(std::FILE* file, line_sink& sink) {
+    const char* name = basicvars.file_name;
+    if (std::fgetc(file) != bbc_cr) error(err_cantread, name);
+    std::array<std::uint8_t, 256> data{};
+    for (;;) {
+        int high = std::fgetc(file);
+        if (high == EOF || high == 0xff) break;
+        basicvars.load_line++;   // messages name the line being read
+        int low = std::fgetc(file);
+        int length = std::fgetc(file);
+        if (low == EOF || length == EOF) error(err_cantread, name);
+        if (length < 4) error(err_badprog);
+        std::size_t rest = std::size_t(length) - 3;   // the text and the 0x0d of the next line
+        if (std::fread(data.data(), 1, rest, file) != rest) error(err_cantread, name);
+        if (data[rest - 1] != bbc_cr) error(err_badprog);
+        std::string text = bbc_line_text(std::uint32_t(high) * 256u + std::uint32_t(low), data.data(), rest - 1);
+        store_text_line(sink, text.c_str());
+    }
+}
+
+// Reads a text file into the sink. Lines without a number get number 0 and mark the sink, so
+// that the program is numbered afresh.
+void read_text_lines(std::FILE* file, line_sink& sink) {
+    bool first = true;
+    std::array<char, text_line_size> text{};
+    for (;;) {
+        std::size_t n = 0;
+        int c = EOF;
+        while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
+            text[n++] = c == '\0' ? ' ' : char(c);
+        if (c == EOF && n == 0) break;
+        text[n] = '\0';
+        bool skip = first && text[0] == '#';
+        first = false;
+        if (skip) {
+            // the rest of an overlong "#" line is skipped with it
+            while (c != '\n' && c != EOF) c = std::fgetc(file);
+            continue;
+        }
+        basicvars.load_line++;
+        while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
+        waddr line = store_text_line(sink, text.data());
+        if (get_lineno(line) == immediate_lineno) {
+            save_lineno(line, 0);
+            sink.needsnumbers = true;
+        }
+        if (c == EOF) break;
+    }
+    if (std::ferror(file)) error(err_cantread, basicvars.file_name);
+}
+
+// Puts the lines [start, end) into ascending order of line number, a later line replacing an
+// earlier one with the same number, as if they had been typed in file order. Returns the new end.
+waddr order_lines(waddr start, waddr end) {
+    bool ordered = true;
+    std::int64_t last = -1;
+    for (waddr p = start; p < end; p += get_linelen(p)) {
+        if (std::int64_t(get_lineno(p)) <= last) ordered = false;
+        last = get_lineno(p);
+    }
+    if (ordered) return end;
+    struct entry {
+        std::uint32_t number;
+        std::uint32_t length;
+        waddr line;
+    };
+    std::vector<entry> lines;
+    for (waddr p = start; p < end; p += get_linelen(p)) lines.push_back({get_lineno(p), get_linelen(p), p});
+    std::stable_sort(lines.begin(), lines.end(), [](const entry& a, const entry& b) { return a.number < b.number; });
+    std::vector<std::uint8_t> copy(host(start), host(end));
+    waddr out = start;
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        if (i + 1 < lines.size() && lines[i + 1].number == lines[i].number) continue;   // replaced later
+        std::memcpy(host(out), copy.data() + (lines[i].line - start), lines[i].length);
+        out += lines[i].length;
+    }
+    return out;
+}
+
+// Reads the program or library file `file` (already identified) into [base, limit) and writes the
+// end marker after it. Whatever goes wrong part way, the lines read so far are left followed by
+// an end marker, so memory always holds a well-formed program. Returns the bytes used (lines plus
+// the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines lacked numbers.
+std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr limit, bool& needsnumbers) {
+    line_sink sink{base, base, limit};
+    basicvars.load_line = 0;
+    try {
+        std::rewind(file.get());
+        if (tokenised)
+            read_bbc_lines(file.get(), sink);
+        else
+            read_text_lines(file.get(), sink);
+    } catch (const basic_unwind&) {
+        // Keep the lines read so far as a program: in order, numbered when some lacked numbers.
+        basicvars.load_line = 0;
+        if (sink.needsnumbers) {
+            std::uint32_t n = 1;
+            for (waddr p = sink.start; p < sink.base && n <= max_lineno; p += get_linelen(p)) save_lineno(p, n++);
+        }
+        sink.base = order_lines(sink.start, sink.base);
+        mark_end(sink.base);
+        throw;
+    }
+    file.reset();
+    basicvars.load_line = 0;
+    needsnumbers = sink.needsnumbers;
+    if (!needsnumbers) sink.base = order_lines(sink.start, sink.base);
+    mark_end(sink.base);
+    return align4(sink.base - base + end_marker_size);
+}
+
+// Tells whether the open file is a tokenised file: "Basic program file '%s' is empty" or
+// "Could not read file '%s'" when its first byte cannot be had (the caller's handle closes it).
+bool identify(std::FILE* file, const char* name) {
+    int c = std::fgetc(file);
+    if (c == EOF) {
+        if (std::ferror(file)) error(err_cantread, name);
+        error(err_emptyfile, name);
+    }
+    // A compressed program is refused before anything is replaced.
+    int c1 = std::fgetc(file), c2 = std::fgetc(file);
+    if (c == 0x1f && c1 == 0x8b && c2 == 0x08) error(err_nogzip);
+    return c == bbc_cr;
+}
+
+// Finds the library called `name` on the chain starting at `lib`, or 0.
+waddr find_loaded_library(waddr lib, const char* name) {
+    int guard = 0;
+    while (lib != null_addr && guard++ < 100000) {
+        if (!in_arena(lib, library_record_size)) return null_addr;
+        waddr libname = get32(lib + lr_name);
+        if (in_arena(libname, 1) && std::strncmp(arena_cstr(libname), name, 256) == 0) return lib;
+        lib = get32(lib + lr_next);
+    }
+    return null_addr;
+}
+
+// Makes the library record of a library whose lines are at [base, base+size) and puts it at the
+// front of its chain: in the heap for LIBRARY, in the INSTALL area otherwise.
+void link_library(const char* name, waddr base, std::uint32_t size, bool onheap) {
+    std::uint32_t namelen = std::uint32_t(std::strlen(name)) + 1;
+    std::uint32_t total = library_record_size + align4(namelen);
+    waddr record = onheap ? allocmem(total) : alloc_library_space(total);
+    if (record == null_addr) error(err_libmem, name);
+    std::memset(host(record), 0, total);
+    waddr copy = record + library_record_size;
+    std::memcpy(host(copy), name, namelen);
+    waddr& chain = onheap ? basicvars.library_list : basicvars.install_list;
+    put32(record + lr_next, chain);
+    put32(record + lr_name, copy);
+    put32(record + lr_base, base);
+    put32(record + lr_size, size);
+    chain = record;
+}
+
+}  // namespace
+
+std::FILE* open_file(const char* name) {
+    std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
+    std::FILE* file = std::fopen(name, "rb");
+    if (file != nullptr || basicvars.load_path == nullptr) return file;
+    if (std::strpbrk(name, "\\/:") != nullptr) return nullptr;
+    const char* dirs = basicvars.load_path;
+    while (*dirs != '\0') {
+        const char* comma = std::strchr(dirs, ',');
+        std::size_t len = comma != nullptr ? std::size_t(comma - dirs) : std::strlen(dirs);
+        if (len > 0) {
+            std::string path(dirs, len);
+            if (path.back() != '/') path += '/';
+            path += name;
+            if (path.size() < sizeof basicvars.file_name) {
+                std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", path.c_str());
+                file = std::fopen(path.c_str(), "rb");
+                if (file != nullptr) return file;
+            }
+        }
+        if (comma == nullptr) break;
+        dirs = comma + 1;
+    }
+    std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
+    return nullptr;
+}
+
+void read_basic(const char* name) {
+    file_handle file(open_file(name));
+    if (!file) error(err_notfound, name);
+    last_added = null_addr;
+    bool tokenised = identify(file.get(), name);
+    clear_program();
+    waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
+    bool needsnumbers = false;
+    waddr base = basicvars.top;
+    try {
+        basicvars.top += read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+    } catch (const basic_unwind&) {
+        // keep what was read: its end marker has been written; let top point at it
+        waddr p = base;
+        while (!is_end_marker(p)) p += get_linelen(p);
+        basicvars.top = p;
+        adjust_heaplimits();
+        basicvars.misc_flags &= ~mf_recoverable;
+        throw;
+    }
+    if (needsnumbers) {
+        // When no line had a number, the numbers in GOTO and the like can only mean the lines'
+        // places, which the new numbers 1, 2, 3... give them: there is nothing to follow.
+        bool any_numbered = false;
+        for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p))
+            if (get_lineno(p) != 0) any_numbered = true;
+        if (any_numbered) {
+            renumber_program(basicvars.program_start, 1, 1);
+        } else {
+            std::uint32_t n = 1;
+            for (waddr p = basicvars.program_start; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p))
+                save_lineno(p, n++);
+        }
+        if (!(basicvars.run_flags & rf_run_at_start)) warning(err_linesadded);
+    }
+    // The bytes NEW saved belong to the program this one replaced: OLD must not put them back.
+    basicvars.misc_flags &= ~(mf_bad_program | mf_recoverable);
+    adjust_heaplimits();
+    if (basicvars.debug_flags & 1)
+        std::fprintf(stderr, "Program is loaded at page=&%p,  top=&%p\n", static_cast<void*>(host(basicvars.page)),
+                     static_cast<void*>(host(basicvars.top)));
+}
+
+void read_library(const char* name, bool onheap) {
+    if (find_loaded_library(onheap ? basicvars.library_list : basicvars.install_list, name) != null_addr) {
+        warning(err_libexist, name);
+        return;
+    }
+    file_handle file(open_file(name));
+    if (!file) error(err_nolib, name);
+    bool tokenised = identify(file.get(), name);
+    waddr base = align4(basicvars.heap_top);
+    waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
+    if (base >= limit) error(err_libmem, name);
+    bool needsnumbers = false;
+    std::uint32_t size = read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+    if (needsnumbers) {
+        // a library's lines need numbers only for messages: number them 1, 2, 3...
+        std::uint32_t n = 1;
+        for (waddr p = base; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p)) save_lineno(p, n++);
+    }
+    if (onheap) {
+        basicvars.heap_top = base + size;
+        basicvars.heap_limit = basicvars.heap_top + heap_margin;
+        link_library(name, base, size, true);
+        basicvars.run_flags |= rf_has_variables;   // the library lives in the heap, with the variables
+    } else {
+        waddr block = alloc_library_space(size);
+        if (block == null_addr) error(err_libmem, name);
+        std::memmove(host(block), host(base), size);
+        if (basicvars.debug_flags & 1)
+            std::fprintf(stderr, "Loaded library '%s' at %p, size = %u\n", name, static_cast<void*>(host(block)),
+                         unsigned(size));
+        link_library(name, block, size, false);
+    }
+}
+
+void write_text(const char* name) {
+    std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
+    file_handle file(std::fopen(name, "w"));
+    if (!file) error(err_cantwrite, name);
+    char* text = reinterpret_cast<char*>(host(basicvars.string_work));
+    for (waddr p = basicvars.program_start; !is_end_marker(p); p = next_progline(p)) {
+        expand(p, text);
+        if (std::fputs(text, file.get()) == EOF || std::fputc('\n', file.get()) == EOF) {
+            file.reset();
+            error(err_cantclose, name);
+        }
+    }
+    if (std::fclose(file.release()) != 0) error(err_cantclose, name);
+}

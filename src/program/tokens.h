@@ -262,7 +262,9 @@ inline bool isempty(waddr line) { return byte_at(line + line_source) == 0; }
 inline bool is_end_marker(waddr line) { return byte_at(line + 1) == 0xff; }
 
 // ---- readers of executable tokens (p is the token byte) ----
-waddr skip_token(waddr p);                 // next token; "Bad program" on an illegal byte
+// Next token (p itself at tk_eol); "Bad program" on an illegal byte. LISTIF and LVAR (0xfc 0x0b,
+// 0xfc 0x10) are followed by a 2-byte distance back to their text, and are skipped with it.
+waddr skip_token(waddr p);
 inline std::int32_t get_intvalue(waddr p) { return gets32(p + 1); }
 inline double get_fpvalue(waddr p) { return getdouble(p + 1); }
 inline waddr get_address(waddr p) { return get32(p + 1); }   // unchecked: check_arena before use
@@ -282,6 +284,8 @@ void clear_linerefs(waddr line);
 void clear_varptrs();
 void resolve_linenums(waddr line);
 void reset_linenums(waddr line);
+// A program line that can be run and listed safely: header in range, both forms terminated, every
+// executable token legal and inside the line (see the checks in tokens.cpp).
 bool isvalid(waddr line);
 
 // ---- the tokeniser ----
@@ -290,6 +294,7 @@ bool isvalid(waddr line);
 void tokenize(const char* text, waddr buffer, bool haslineno);
 
 // ---- listing names (for the lister) ----
+// Each returns nullptr for a byte that has no name (unassigned or illegal values).
 const char* onebyte_name(std::uint8_t token);       // 0x80..0xed
 const char* command_name(std::uint8_t second);      // after 0xfc
 const char* printfn_name(std::uint8_t second);      // after 0xfe

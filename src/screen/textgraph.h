@@ -26,3 +26,40 @@ void echo_off();
 void echo_on();
 void find_cursor();
 void set_cursor(bool insert);
+
+// Modes and colours: MODE, COLOUR, GCOL and TINT in their several forms. Each acts as the
+// matching VDU codes do; `background` picks the background colour instead of the foreground.
+void emulate_mode(std::int32_t mode);
+void emulate_newmode(std::int32_t xres, std::int32_t yres, std::int32_t bpp, std::int32_t rate);
+void emulate_modestr(std::int32_t xres, std::int32_t yres, std::int32_t colours, std::int32_t greys,
+                     std::int32_t xeig, std::int32_t yeig, std::int32_t rate);
+void emulate_setcolour(bool background, std::int32_t red, std::int32_t green, std::int32_t blue);
+void emulate_setcolnum(bool background, std::int32_t colour);
+void emulate_colourtint(std::int32_t colour, std::int32_t tint);
+void emulate_mapcolour(std::int32_t logical, std::int32_t physical);
+void emulate_defcolour(std::int32_t logical, std::int32_t red, std::int32_t green, std::int32_t blue);
+void emulate_gcol(std::int32_t action, std::int32_t colour, std::int32_t tint);
+void emulate_gcolrgb(std::int32_t action, bool background, std::int32_t red, std::int32_t green,
+                     std::int32_t blue);
+void emulate_gcolnum(std::int32_t action, bool background, std::int32_t colour);
+void emulate_tint(std::int32_t which, std::int32_t tint);
+
+// Plotting. Coordinates are graphics units; absolute ones have the graphics origin added.
+void emulate_plot(std::int32_t code, std::int32_t x, std::int32_t y);
+void emulate_move(std::int32_t x, std::int32_t y);
+void emulate_moveby(std::int32_t x, std::int32_t y);
+void emulate_draw(std::int32_t x, std::int32_t y);
+void emulate_drawby(std::int32_t x, std::int32_t y);
+void emulate_point(std::int32_t x, std::int32_t y);
+void emulate_pointby(std::int32_t x, std::int32_t y);
+void emulate_pointto(std::int32_t x, std::int32_t y);
+void emulate_fill(std::int32_t x, std::int32_t y);
+void emulate_fillby(std::int32_t x, std::int32_t y);
+void emulate_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void emulate_circle(std::int32_t x, std::int32_t y, std::int32_t radius, bool filled);
+void emulate_ellipse(std::int32_t x, std::int32_t y, std::int32_t major, std::int32_t minor, double angle,
+                     bool filled);
+void emulate_drawrect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool filled);
+void emulate_moverect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                      std::int32_t newx, std::int32_t newy, bool move);
+void emulate_origin(std::int32_t x, std::int32_t y);

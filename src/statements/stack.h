@@ -5,6 +5,26 @@
 
 #include "core/basicdefs.h"
 
+// Entry layouts. An entry is addressed by its kind word; every field below is an offset from it,
+// 32-bit little-endian unless said otherwise. `proc_block` and `gosub_block` point at the payload
+// (entry + 4), and the `cb_` and `gb_` offsets count from there.
+// Statement code that reads an entry in place must treat the positions and addresses in it as
+// untrusted (a program can poke the stack): check them with `checked_position` and friends.
+constexpr std::uint32_t item_payload = 4;
+constexpr std::uint32_t while_cond = 4, while_body = 8, while_size = 12;
+constexpr std::uint32_t repeat_body = 4, repeat_size = 8;
+// FOR: simple flag, lvalue type and address of the control variable, body position, then the
+// limit and step (int32 at the start of an 8-byte slot for item_intfor, double for item_floatfor).
+constexpr std::uint32_t for_simple = 4, for_type = 8, for_address = 12, for_body = 16, for_limit = 20,
+                        for_step = 28, for_size = 36;
+// PROC/FN call blocks (offsets from the payload, i.e. from proc_block): previous block, return
+// position, parameter count, name; an FN block then holds operator_top, operator_limit and
+// local_restart of the caller.
+constexpr std::uint32_t cb_last = 0, cb_return = 4, cb_parmcount = 8, cb_name = 12,
+                        cb_optop = 16, cb_oplimit = 20, cb_restart = 24;
+constexpr std::uint32_t gb_last = 0, gb_return = 4;
+constexpr std::uint32_t opstack_words = 20, opstack_size = 4 + 4 * opstack_words;
+
 struct call_block {
     waddr last_block;
     waddr return_pos;
@@ -45,8 +65,8 @@ string_value pop_string();
 waddr pop_array();
 void pop_arraytemp(waddr destination);
 
-waddr make_opstack();
-waddr make_restart(std::uint32_t id);
+waddr make_opstack();                  // address of the 20-word block (the first word is its base)
+waddr make_restart(std::uint32_t id);   // address of the id word of a new item_restart
 
 void push_proc(waddr name, std::int32_t parm_count);
 void push_fn(waddr name, std::int32_t parm_count);
@@ -90,3 +110,10 @@ void free_stackmem();
 void discard(stack_item_kind kind);
 void empty_stack(stack_item_kind kind);
 void reset_stack(waddr level);
+
+// A position read back from the stack (a loop body, a return position), checked to lie in the
+// arena so that it can be executed; raises the internal error naming `stack` otherwise.
+waddr checked_position(waddr p);
+// The address of a variable-type lvalue read back from the stack, checked to hold `size` bytes in
+// the workspace or the static variables.
+waddr checked_varaddr(waddr p, std::uint32_t size);

@@ -23,7 +23,10 @@ void define_array(waddr variable, bool on_stack);
 waddr find_fnproc(waddr name, std::uint32_t length);
 // Checks an array descriptor read from the heap (dims, total and element storage inside the
 // arena) and returns it; raises an error instead of trusting poked memory.
+// This form allows 8 bytes per element; the second names the element size (4 for integer arrays,
+// 8 for float and string arrays) and should be used where the type is known.
 waddr checked_descriptor(waddr descriptor);
+waddr checked_descriptor(waddr descriptor, std::uint32_t element_size);
 // LVAR
 void list_variables(char letter);
 void list_libraries();

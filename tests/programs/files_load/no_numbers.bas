@@ -1,0 +1,4 @@
+PRINT "first"
+REM expect: first
+PRINT "second"
+REM expect: second

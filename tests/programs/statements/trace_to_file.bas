@@ -1,0 +1,11 @@
+10 REM TRACE TO sends the trace to a file; TRACE PROC shows calls
+20 TRACE TO "trace.txt"
+30 TRACE PROC
+40 PROCp
+50 TRACE PROC OFF:TRACE ON
+60 TRACE OFF:TRACE CLOSE
+70 *cat trace.txt
+80 PRINT
+90 DEF PROCp
+100 ENDPROC
+110 REM expect: ==>PROCp PROCp--> [60]

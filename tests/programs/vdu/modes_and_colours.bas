@@ -1,0 +1,26 @@
+10 REM Screen modes and colours on the console: the mode table, colour numbers and tints
+20 MODE 7:PRINT ;MODE;" ";VDU 0;" ";VDU 1;" ";VDU 3 :REM expect: 7 1 39 15
+30 MODE 128:PRINT ;MODE;" ";VDU 1;" ";VDU 3 :REM expect: 128 79 1
+40 MODE 47:PRINT ;MODE :REM expect: 0
+50 MODE 640,480,8:PRINT ;MODE :REM expect: 28
+60 MODE 640,480:PRINT ;MODE :REM expect: 28
+70 MODE 640,256,1:PRINT ;MODE :REM expect: 0
+80 MODE "X640 Y480 C256":PRINT ;MODE :REM expect: 28
+90 MODE "x640,y480,c16":PRINT ;MODE :REM expect: 27
+100 MODE "27":PRINT ;MODE :REM expect: 27
+110 MODE 12.7:PRINT ;MODE;" ";VDU 0;" ";VDU 11;" ";VDU 12 :REM expect: 12 0 639 255
+120 COLOUR 129:COLOUR 9:PRINT ;VDU 155;" ";VDU 156 :REM expect: 9 1
+130 COLOUR 20:PRINT ;VDU 155 :REM expect: 4
+140 VDU 20:PRINT ;VDU 155;" ";VDU 156 :REM expect: 7 0
+150 MODE 15:COLOUR 255:PRINT ;VDU 156;" ";VDU 155;" ";VDU 159 :REM expect: 63 63 3
+160 COLOUR 5 TINT 1:PRINT ;VDU 155;" ";VDU 159 :REM expect: 5 1
+170 TINT 1,3:PRINT ;VDU 160 :REM expect: 3
+180 VDU 23,17,5,0;0;0;0;:PRINT ;VDU 155;" ";VDU 156 :REM expect: 63 5
+190 MODE 1:PRINT ;VDU 155;" ";VDU 3 :REM expect: 3 3
+200 COLOUR OF 2 ON 1:PRINT ;VDU 155;" ";VDU 156 :REM expect: 2 1
+210 GCOL 2:GCOL 129:PRINT ;VDU 153;" ";VDU 154 :REM expect: 2 1
+220 MODE 7:GCOL 3,255,0,0:PRINT ;VDU 153 :REM expect: 15
+230 COLOUR 1,4:COLOUR 2,0,0,0:PRINT "mapped" :REM expect: mapped
+240 MODE 46:PRINT ;VDU 1;" ";VDU 3 :REM expect: 79 15
+250 GCOL 3,1
+260 REM expect error: Unsupported Basic V feature found at line 250

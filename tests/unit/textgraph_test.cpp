@@ -1,0 +1,160 @@
+// textgraph_test.cpp - the VDU stream on the plain console: the bytes written for characters and
+// control codes, parameter bytes kept in step, and the text cursor behind POS and VPOS.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/basicdefs.h"
+#include "screen/textgraph.h"
+
+namespace {
+
+// Sends bytes to a fresh screen whose standard output is a file, and returns what was written.
+class plain_screen {
+public:
+    plain_screen() {
+        std::fflush(stdout);
+        saved = dup(STDOUT_FILENO);
+        file = std::tmpfile();
+        dup2(fileno(file), STDOUT_FILENO);
+        end_screen();
+        init_screen();
+    }
+    ~plain_screen() {
+        finish();
+        std::fclose(file);
+    }
+    std::string finish() {
+        if (saved >= 0) {
+            end_screen();
+            std::fflush(stdout);
+            dup2(saved, STDOUT_FILENO);
+            close(saved);
+            saved = -1;
+            std::rewind(file);
+            int c;
+            while ((c = std::fgetc(file)) != EOF) out.push_back(char(c));
+        }
+        return out;
+    }
+    void send(std::initializer_list<int> bytes) {
+        for (int b : bytes) emulate_vdu(b);
+    }
+
+private:
+    int saved = -1;
+    std::FILE* file = nullptr;
+    std::string out;
+};
+
+TEST(plain_stream, characters_and_newlines) {
+    plain_screen s;
+    emulate_vdustr("AB", 0);
+    emulate_newline();
+    emulate_printf("%d-%s", 42, "x");
+    emulate_vdu(127);
+    emulate_newline();
+    EXPECT_TRUE(basicvars.run_flags & rf_output_redirected);
+    EXPECT_EQ(s.finish(), "AB\n42-x \n");
+}
+
+// Codes that only move the cursor, clear, ring the bell or set colours write nothing, and every
+// parameter byte is swallowed, whatever its value.
+TEST(plain_stream, control_codes_keep_in_step) {
+    struct row {
+        std::vector<int> bytes;
+        const char* out;
+    };
+    const std::vector<row> rows = {
+        {{'A', 17, 13, 'B'}, "AB"},
+        {{1, 'A', 'B'}, "B"},
+        {{7, 8, 9, 11, 12, 13, 30, 0, 2, 3, 6, 14, 15, 21, 'X'}, "X"},
+        {{18, 0, 'b', 'C'}, "C"},
+        {{19, 1, 2, 'c', 'd', 'e', 'F'}, "F"},
+        {{22, 10, 'M'}, "M"},
+        {{23, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'J'}, "J"},
+        {{24, 1, 2, 3, 4, 5, 6, 7, 8, 'Y'}, "Y"},
+        {{22, 7, 25, 'a', 10, 'b', 13, 'c', 'P'}, "P"},   // mode 7: plotting does nothing
+        {{28, 'a', 'b', 'c', 'd', 'W'}, "W"},
+        {{29, 10, 10, 10, 10, 'O'}, "O"},
+        {{31, 10, 13, 'T'}, "T"},
+        {{'A', 10, 'B', 13, 10}, "A\nB\n"},
+    };
+    for (const row& r : rows) {
+        plain_screen s;
+        for (int b : r.bytes) emulate_vdu(b);
+        EXPECT_EQ(s.finish(), r.out) << "first byte " << r.bytes[0];
+    }
+}
+
+TEST(plain_stream, string_with_length_zero_stops_at_nul) {
+    plain_screen s;
+    const char text[] = {'a', 'b', 0, 'c'};
+    emulate_vdustr(text, 0);
+    emulate_vdustr(text, 4);
+    std::string out = s.finish();
+    EXPECT_EQ(out, "ababc");   // the zero byte is VDU 0, which does nothing
+}
+
+TEST(text_cursor, pos_and_vpos_follow_the_stream) {
+    plain_screen s;
+    emulate_vdustr("ABC", 0);
+    EXPECT_EQ(emulate_pos(), 3);
+    EXPECT_EQ(emulate_vpos(), 0);
+    emulate_vdu(8);
+    EXPECT_EQ(emulate_pos(), 2);
+    emulate_newline();
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 1);
+    emulate_tab(5, 3);
+    EXPECT_EQ(emulate_pos(), 5);
+    EXPECT_EQ(emulate_vpos(), 3);
+    emulate_vdu(30);
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 0);
+    // A long line does not wrap on the plain stream.
+    for (int i = 0; i < 100; i++) emulate_vdu('x');
+    EXPECT_EQ(emulate_pos(), 100);
+    EXPECT_EQ(emulate_vpos(), 0);
+}
+
+TEST(text_cursor, windows) {
+    plain_screen s;
+    s.send({28, 10, 20, 30, 5});   // columns 10-30, rows 5-20
+    EXPECT_EQ(emulate_vdufn(132), 10);
+    EXPECT_EQ(emulate_vdufn(133), 20);
+    EXPECT_EQ(emulate_vdufn(134), 30);
+    EXPECT_EQ(emulate_vdufn(135), 5);
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 0);
+    emulate_tab(5, 3);
+    EXPECT_EQ(emulate_pos(), 5);
+    EXPECT_EQ(emulate_vpos(), 3);
+    emulate_tab(25, 0);   // outside the window: ignored
+    EXPECT_EQ(emulate_pos(), 5);
+    s.send({28, 30, 5, 10, 20});   // the same window, corners the other way round
+    EXPECT_EQ(emulate_vdufn(132), 10);
+    EXPECT_EQ(emulate_vdufn(135), 5);
+    s.send({28, 90, 10, 95, 0});   // left edge off the screen: ignored
+    EXPECT_EQ(emulate_vdufn(132), 10);
+    s.send({26});
+    EXPECT_EQ(emulate_vdufn(132), 0);
+    EXPECT_EQ(emulate_vdufn(134), 79);
+    EXPECT_EQ(emulate_vdufn(161), 46);
+}
+
+TEST(text_cursor, off_and_on_are_ten_bytes) {
+    plain_screen s;
+    emulate_off();
+    emulate_vdu('a');
+    emulate_on();
+    emulate_vdu('b');
+    EXPECT_EQ(s.finish(), "ab");
+}
+
+}   // namespace
