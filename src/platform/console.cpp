@@ -288,7 +288,20 @@ void close_console() {
 
 bool set_keyboard_raw(bool on) {
     bool was = raw_active;
-    if (on == raw_active || !isatty(STDIN_FILENO)) return was;
+    if (!isatty(STDIN_FILENO)) return was;
+    if (on && raw_active) {
+        // The shell puts the terminal back to normal when Tolvan is stopped and resumed.
+        termios now{};
+        if (tcgetattr(STDIN_FILENO, &now) == 0 && (now.c_lflag & (ICANON | ECHO)) != 0) {
+            now.c_lflag &= tcflag_t(~(ICANON | ECHO));
+            now.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+            now.c_cc[VMIN] = 1;
+            now.c_cc[VTIME] = 0;
+            tcsetattr(STDIN_FILENO, TCSANOW, &now);
+        }
+        return was;
+    }
+    if (on == raw_active) return was;
     if (!on) {
         tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
         raw_active = false;

@@ -450,7 +450,7 @@ void exec_restore() {
         basicvars.error_handler = saved.handler;
         basicvars.error_stack = saved.stack_level;
     } else if (b == tk_data) {
-        basicvars.current++;
+        basicvars.current = skip_token(basicvars.current);   // DATA and its operand
         check_ateol();
         if (get_topitem() != item_data) error(err_datanotop);
         basicvars.data_pointer = pop_data();

@@ -286,6 +286,12 @@ TEST_F(Tokens, LowerCaseCommandsOnlyAtThePrompt) {
     EXPECT_EQ(show(tok("NEW").exec), show({0xfc, 0x11}));
     EXPECT_EQ(show(tok("RUN").exec), show({0xd6}));
     EXPECT_EQ(show(tok("QUIT").exec), show({0xce}));
+    // nor in EVAL and DATA texts and unnumbered lines of program files, where they are names
+    EXPECT_EQ(tok("list", false).exec[0], 0x01);
+    basicvars.load_line = 3;
+    EXPECT_EQ(tok("old=new").exec[0], 0x01);
+    EXPECT_EQ(show(tok("OLD").exec), show({0xfc, 0x12}));
+    basicvars.load_line = 0;
 }
 
 TEST_F(Tokens, LineNumberReferences) {
