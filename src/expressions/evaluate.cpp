@@ -341,8 +341,7 @@ void do_getfloat() { push_float(get_float(indirect_address())); }
 
 void do_getstring() {
     std::uint32_t a = indirect_address();
-    check_read(a, 1);
-    std::int32_t length = get_stringlen(a);
+    std::int32_t length = get_stringlen(a);   // bounded by the workspace: 0 outside it
     check_read(a, std::uint32_t(length));
     push_dolstring(length, a);
 }
