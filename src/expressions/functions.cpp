@@ -359,17 +359,28 @@ std::int32_t instr_position(const str_arg& s, const str_arg& t, std::int32_t sta
     return 0;
 }
 
-void fn_instr() {
-    str_arg s = string_expression();
+// The arguments of INSTR( and VERIFY(: two strings and an optional start (1 when missing or not
+// positive), then the closing bracket.
+struct search_args {
+    str_arg s, t;
+    std::int32_t start;
+};
+
+search_args read_search_args() {
+    search_args a{string_expression(), {}, 1};
     expect(',', err_comma);
-    str_arg t = string_expression();
-    std::int32_t start = 1;
+    a.t = string_expression();
     if (byte_at(basicvars.current) == ',') {
         ++basicvars.current;
-        start = eval_integer();
-        if (start <= 0) start = 1;
+        a.start = eval_integer();
+        if (a.start <= 0) a.start = 1;
     }
     expect(')', err_rparmiss);
+    return a;
+}
+
+void fn_instr() {
+    auto [s, t, start] = read_search_args();
     std::int32_t result = instr_position(s, t, start);
     free_arg(t);
     free_arg(s);
@@ -607,16 +618,7 @@ void fn_val() {
 }
 
 void fn_verify() {
-    str_arg s = string_expression();
-    expect(',', err_comma);
-    str_arg t = string_expression();
-    std::int32_t start = 1;
-    if (byte_at(basicvars.current) == ',') {
-        ++basicvars.current;
-        start = eval_integer();
-        if (start <= 0) start = 1;
-    }
-    expect(')', err_rparmiss);
+    auto [s, t, start] = read_search_args();
     std::int32_t result = 0;
     if (t.length == 0) {
         result = start;
