@@ -5,18 +5,24 @@
 
 #include "core/basicdefs.h"
 
-void expression();            // evaluates one expression at current and pushes its result
-void factor();                // evaluates one operand
-std::int32_t eval_integer();  // expression as an integer ("Type mismatch: number wanted")
-std::int32_t eval_intfactor();
-double eval_float();          // expression as a float (integers converted)
-void init_expressions();
-void reset_opstack();
+// All of these read the executable form at current and leave current on the first token that
+// is not part of what they evaluated; they fail only through error().
+void expression();            // one expression: pushes its result as one operand item
+void factor();                // one operand, no binary operators ("Syntax error in expression")
+std::int32_t eval_integer();  // an expression as an integer, a float truncated by to_int
+std::int32_t eval_intfactor();   // the same for one operand
+double eval_float();          // an expression as a float (integers converted)
+// Both fail with "Type mismatch: number wanted" for a string or an array.
+
+void init_expressions();      // a fresh operator stack on the Basic stack, and init_functions()
+void reset_opstack();         // empties the current operator stack (after a trapped error)
+// The type error that fits the item on top of the Basic stack: a string where a number is
+// wanted, a number where a string is wanted, any array where neither will do, and so on.
 [[noreturn]] void want_number();
 [[noreturn]] void want_string();
 [[noreturn]] void want_array();
-[[noreturn]] void eval_badcall();
-bool check_arrays(waddr a, waddr b);   // same dimensions
+[[noreturn]] void eval_badcall();      // the internal error of an impossible operator cell
+bool check_arrays(waddr a, waddr b);   // two array descriptors of the same dimensions and sizes
 // Converts a float to a 32-bit integer by the dialect's rule: the fraction is discarded (towards
 // zero); a value outside the 32-bit range, and a NaN, give -2147483648. No error is raised. The
 // one place that turns floats into integers.

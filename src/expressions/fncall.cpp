@@ -1,9 +1,524 @@
-// fncall.cpp - placeholder: raises "Unsupported" until the module is written.
-// Replaced wholesale by the module's owner.
+// fncall.cpp - user-defined function calls and the binding of PROC/FN arguments to formals.
+// An FN call nests a statement loop on the native stack, with its own operator stack and its
+// own resumption point for ON ERROR LOCAL; the '=' statement ends the loop with the result.
+//
+// Binding: every argument is evaluated, left to right, before any formal changes. The
+// recursion of push_oneparm holds the evaluated values; on the way back each formal's old value
+// is saved on the Basic stack and the formal takes its argument, the last formal first, so the
+// first formal's saved value ends up on top (where restore_parameters expects it). String
+// arguments are always copied into a block of their own as soon as they are evaluated, so a later
+// argument that changes the variable they came from cannot pull the text away.
 
 #include "expressions/fncall.h"
-#include "core/errors.h"
 
-void do_xfunction() { error(err_unsupstate); }
-void do_function() { error(err_unsupstate); }
-void push_parameters(waddr, waddr) { error(err_unsupstate); }
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <cstring>
+
+#include "core/errors.h"
+#include "core/miscprocs.h"
+#include "core/statement.h"
+#include "expressions/evaluate.h"
+#include "program/tokens.h"
+#include "statements/assign.h"
+#include "statements/stack.h"
+#include "variables/strings.h"
+#include "variables/variables.h"
+
+namespace {
+
+constexpr const char* module_name = "evaluate";
+
+constexpr std::uint32_t trace_on = 0x01, trace_procs = 0x04, trace_goto = 0x10;
+
+// ---- the native stack reserve ----
+// An FN call fails with "Arithmetic stack overflow" unless more than 74,999 bytes of the native
+// stack remain. The lowest usable address comes from the thread's real stack bounds. Sanitizer
+// builds have much larger frames, so they keep a larger reserve.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uintptr_t stack_reserve = 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::uintptr_t stack_reserve = 1024 * 1024;
+#else
+constexpr std::uintptr_t stack_reserve = 75000;
+#endif
+#else
+constexpr std::uintptr_t stack_reserve = 75000;
+#endif
+
+std::uintptr_t stack_floor = 0;   // lowest address the native stack may reach; 0 until measured
+
+std::uintptr_t frame_address() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
+
+void measure_stack() {
+    std::uintptr_t here = frame_address();
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void* base = nullptr;
+        std::size_t size = 0;
+        if (pthread_attr_getstack(&attr, &base, &size) == 0 && base != nullptr) {
+            auto low = reinterpret_cast<std::uintptr_t>(base);
+            if (low < here && here - low <= size) stack_floor = low;
+        }
+        pthread_attr_destroy(&attr);
+    }
+    rlimit limit;
+    bool unlimited = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+    if (stack_floor == 0) {   // no thread attributes: the stack limit, counted from here
+        std::uintptr_t size = 8u << 20;
+        if (!unlimited && getrlimit(RLIMIT_STACK, &limit) == 0) size = limit.rlim_cur;
+        stack_floor = here > size ? here - size : 1;
+    }
+    // An unlimited stack is reported as reaching far into the address space; recursion that
+    // deep would only eat memory, so it is given a generous fixed depth instead.
+    constexpr std::uintptr_t unlimited_depth = std::uintptr_t(256) << 20;
+    if (unlimited && here > unlimited_depth && stack_floor < here - unlimited_depth)
+        stack_floor = here - unlimited_depth;
+}
+
+void check_native_stack() {
+    if (stack_floor == 0) [[unlikely]]
+        measure_stack();
+    std::uintptr_t here = frame_address();
+    if (here < stack_floor || here - stack_floor < stack_reserve) [[unlikely]]
+        error(err_stackfull);
+}
+
+// ---- parameter types ----
+// type_table[formal type mod 16][argument kind]: 0 accepted, -1 impossible, else the error.
+constexpr int bad = -1;
+constexpr auto type_table = [] {
+    std::array<std::array<int, 13>, 16> t{};
+    for (auto& row : t) row.fill(bad);
+    auto numeric = [&](int r) {
+        for (int k = 2; k <= 11; k++) t[r][k] = err_parmnum;
+        t[r][item_int] = t[r][item_float] = 0;
+    };
+    auto stringy = [&](int r) {
+        for (int k = 2; k <= 11; k++) t[r][k] = err_parmstr;
+        t[r][item_string] = t[r][item_strtemp] = 0;
+    };
+    numeric(vt_intword);
+    numeric(vt_float);
+    numeric(vt_intbyteptr % 16);
+    stringy(vt_stringdol);
+    stringy(vt_dolstrptr % 16);
+    for (int r : {vt_intarray, vt_floatarray}) {
+        for (int k = 2; k <= 11; k++) t[r][k] = err_parmnum;
+    }
+    for (int k = 2; k <= 11; k++) t[vt_strarray][k] = err_parmstr;
+    t[vt_intarray][item_intarray] = t[vt_intarray][item_intarraytemp] = 0;
+    t[vt_floatarray][item_floatarray] = t[vt_floatarray][item_floatarraytemp] = 0;
+    t[vt_strarray][item_strarray] = t[vt_strarray][item_strarraytemp] = 0;
+    return t;
+}();
+static_assert(vt_intwordptr % 16 == vt_intword && vt_floatptr % 16 == vt_float);
+
+// An evaluated argument. Strings are always owned here (a block of their own, or empty).
+struct argument {
+    int kind = item_none;
+    std::int32_t ival = 0;
+    double fval = 0.0;
+    std::int32_t length = 0;
+    waddr text = 0;
+    waddr array = 0;
+};
+
+void free_text(argument& a) {
+    if ((a.kind == item_string || a.kind == item_strtemp) && a.length > 0) free_string(a.length, a.text);
+    a.length = 0;
+}
+
+// Takes a string the argument does not own: copies it into a new block.
+void own_copy(argument& a, std::int32_t length, waddr text) {
+    a.kind = item_strtemp;
+    a.length = length;
+    a.text = nullstring;
+    if (length > 0) {
+        a.text = alloc_string(length);
+        std::memmove(host(a.text), host(text), std::size_t(length));
+    }
+}
+
+bool starts_lvalue(std::uint8_t b) {
+    return b == tk_xvar || (b >= tk_staticvar && b <= tk_statindvar) || b == '?' || b == '!' || b == '|' ||
+           b == '$';
+}
+
+// A RETURN argument: it must be assignable; its current value is what the formal receives.
+argument fetch_return(lvalue& caller, int n) {
+    if (!starts_lvalue(byte_at(basicvars.current))) error(err_notreturnparm, n);
+    get_lvalue(caller);
+    std::uint8_t after = byte_at(basicvars.current);
+    if (after != ',' && after != ')') error(err_notreturnparm, n);
+    argument a;
+    waddr address = caller.address;
+    switch (caller.type) {
+    case vt_intword:
+        check_arena(address, 4, module_name);
+        a.kind = item_int;
+        a.ival = gets32(address);
+        break;
+    case vt_float:
+        check_arena(address, 8, module_name);
+        a.kind = item_float;
+        a.fval = getdouble(address);
+        break;
+    case vt_stringdol: {
+        check_arena(address, string_descriptor_size, module_name);
+        std::int32_t length = gets32(address + sd_length);
+        waddr text = get32(address + sd_text);
+        if (length < 0 || length > max_string_length) internal_error(module_name);
+        if (length > 0) check_arena(text, std::uint32_t(length), module_name);
+        own_copy(a, length, text);
+        break;
+    }
+    case vt_intarray:
+    case vt_floatarray:
+    case vt_strarray:
+        check_arena(address, 4, module_name);
+        a.kind = caller.type == vt_intarray ? item_intarray : caller.type == vt_floatarray ? item_floatarray
+                                                                                           : item_strarray;
+        a.array = get32(address);
+        break;
+    case vt_intbyteptr:
+        check_write(address, 1);
+        a.kind = item_int;
+        a.ival = byte_at(address);
+        break;
+    case vt_intwordptr:
+        a.kind = item_int;
+        a.ival = get_integer(address);
+        break;
+    case vt_floatptr:
+        a.kind = item_float;
+        a.fval = get_float(address);
+        break;
+    case vt_dolstrptr: {
+        check_write(address, 1);
+        std::int32_t length = get_stringlen(address);
+        check_read(address, std::uint32_t(length));
+        own_copy(a, length, address);
+        break;
+    }
+    default:
+        internal_error(module_name);
+    }
+    return a;
+}
+
+// An ordinary argument: any expression.
+argument fetch_value() {
+    expression();
+    argument a;
+    a.kind = get_topitem();
+    switch (a.kind) {
+    case item_int:
+        a.ival = pop_int();
+        break;
+    case item_float:
+        a.fval = pop_float();
+        break;
+    case item_string: {
+        string_value s = pop_string();
+        own_copy(a, s.length, s.text);
+        break;
+    }
+    case item_strtemp: {
+        string_value s = pop_string();
+        a.length = s.length;
+        a.text = s.text;
+        break;
+    }
+    case item_intarray:
+    case item_floatarray:
+    case item_strarray:
+        a.array = pop_array();
+        break;
+    case item_intarraytemp:
+    case item_floatarraytemp:
+    case item_strarraytemp:
+        // The storage of an array expression does not outlive the argument list, so it cannot
+        // stand for an array formal. The stack unwinding releases it.
+        error(err_unsupported);
+    default:
+        internal_error(module_name);
+    }
+    return a;
+}
+
+std::int32_t int_of(const argument& a) { return a.kind == item_int ? a.ival : to_int(a.fval); }
+double float_of(const argument& a) { return a.kind == item_int ? double(a.ival) : a.fval; }
+
+// Saves the formal's old value (as a RETURN parameter when `ret`) and gives it the argument.
+void bind(lvalue formal, argument& a, bool ret, lvalue caller) {
+    waddr address = formal.address;
+    switch (formal.type) {
+    case vt_intword: {
+        std::int32_t v = int_of(a);
+        check_arena(address, 4, module_name);
+        std::int32_t old = gets32(address);
+        ret ? save_retint(caller, formal, old) : save_int(formal, old);
+        put32(address, std::uint32_t(v));
+        break;
+    }
+    case vt_float: {
+        double v = float_of(a);
+        check_arena(address, 8, module_name);
+        double old = getdouble(address);
+        ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
+        putdouble(address, v);
+        break;
+    }
+    case vt_stringdol: {
+        check_arena(address, string_descriptor_size, module_name);
+        std::int32_t length = gets32(address + sd_length);
+        waddr text = get32(address + sd_text);
+        ret ? save_retstring(caller, formal, length, text) : save_string(formal, length, text);
+        put32(address + sd_length, std::uint32_t(a.length));
+        put32(address + sd_text, a.length > 0 ? a.text : nullstring);
+        a.length = 0;   // the formal owns the text now
+        break;
+    }
+    case vt_intarray:
+    case vt_floatarray:
+    case vt_strarray:
+        check_arena(address, 4, module_name);
+        save_array(formal);
+        put32(address, a.array);
+        break;
+    case vt_intbyteptr: {
+        std::int32_t v = int_of(a);
+        check_write(address, 1);
+        std::int32_t old = byte_at(address);
+        ret ? save_retint(caller, formal, old) : save_int(formal, old);
+        set_byte(address, std::uint8_t(v));
+        break;
+    }
+    case vt_intwordptr: {
+        std::int32_t v = int_of(a);
+        std::int32_t old = get_integer(address);
+        ret ? save_retint(caller, formal, old) : save_int(formal, old);
+        store_integer(address, v);
+        break;
+    }
+    case vt_floatptr: {
+        double v = float_of(a);
+        double old = get_float(address);
+        ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
+        store_float(address, v);
+        break;
+    }
+    case vt_dolstrptr: {
+        check_write(address, std::uint32_t(a.length) + 1);
+        std::int32_t old_length = get_stringlen(address) + 1;   // the CR goes with it
+        check_read(address, std::uint32_t(old_length));
+        waddr old = alloc_string(old_length);
+        std::memmove(host(old), host(address), std::size_t(old_length));
+        ret ? save_retstring(caller, formal, old_length, old) : save_string(formal, old_length, old);
+        if (a.length > 0) std::memmove(host(address), host(a.text), std::size_t(a.length));
+        set_byte(address + std::uint32_t(a.length), 13);
+        free_text(a);
+        break;
+    }
+    default:
+        internal_error(module_name);
+    }
+}
+
+waddr checked_formal(waddr formal) {
+    check_arena(formal, formal_param_size, module_name);
+    return formal;
+}
+
+void push_oneparm(waddr formal, int n, waddr name) {
+    std::int32_t type = gets32(formal + fp_type);
+    bool ret = (type & vt_return_flag) != 0;
+    lvalue caller{vt_nothing, 0};
+    argument a = ret ? fetch_return(caller, n) : fetch_value();
+    int verdict = type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
+    if (verdict != 0) {
+        free_text(a);
+        if (verdict == bad) internal_error(module_name);
+        error(verdict, n);
+    }
+    waddr next = get32(formal + fp_next);
+    switch (byte_at(basicvars.current)) {
+    case ',':
+        basicvars.current++;
+        if (byte_at(basicvars.current) == ')') {
+            free_text(a);
+            bad_syntax();
+        }
+        if (next == 0) {
+            free_text(a);
+            error(err_toomany, procfn_display(name).c_str());
+        }
+        push_oneparm(checked_formal(next), n + 1, name);
+        break;
+    case ')':
+        if (next != 0) {
+            free_text(a);
+            error(err_notenuff, procfn_display(name).c_str());
+        }
+        basicvars.current++;
+        break;
+    default:
+        free_text(a);
+        error(err_corpnext);
+    }
+    bind(lvalue{type & ~vt_return_flag, get32(formal + fp_address)}, a, ret, caller);
+}
+
+// The short path: the only formal is a plain integer variable.
+void push_singleparm(waddr formal, waddr name) {
+    expression();
+    if (byte_at(basicvars.current) != ')') {
+        if (byte_at(basicvars.current) == ',') error(err_toomany, procfn_display(name).c_str());
+        error(err_rparmiss);
+    }
+    basicvars.current++;
+    std::int32_t v;
+    switch (get_topitem()) {
+    case item_int:
+        v = pop_int();
+        break;
+    case item_float:
+        v = to_int(pop_float());
+        break;
+    default:
+        error(err_parmnum, 1);
+    }
+    waddr address = get32(formal + fp_address);
+    check_arena(address, 4, module_name);
+    save_int(lvalue{vt_intword, address}, gets32(address));
+    put32(address, std::uint32_t(v));
+}
+
+// Sets up the fresh operator stack of an FN call (the same shape init_expressions gives the
+// first one: 20 words, the base entry holding the 0 marker).
+void new_operator_stack() {
+    waddr base = make_opstack();
+    put32(base, 0);
+    basicvars.operator_top = base;
+    basicvars.operator_limit = base + 19 * 4;
+}
+
+}   // namespace
+
+std::string procfn_display(waddr name) {
+    check_arena(name, 1, module_name);
+    std::string shown = byte_at(name) == tk_proc ? "PROC" : "FN";
+    for (waddr p = name + 1; in_arena(p, 1) && byte_at(p) != 0 && shown.size() < 255; p++)
+        shown += char(byte_at(p));
+    return shown;
+}
+
+waddr procfn_record(waddr token, bool is_fn) {
+    waddr record = get_address(token);
+    check_arena(record, variable_record_size, module_name);
+    std::int32_t type = gets32(record + vr_type);
+    if (type != (is_fn ? vt_fn : vt_proc)) {
+        if (type == vt_proc) error(err_notafn);
+        if (type == vt_fn) error(err_notaproc);
+        internal_error(module_name);
+    }
+    waddr info = get32(record + vr_value);
+    check_arena(info, procfn_info_size, module_name);
+    std::int32_t count = gets32(info + pf_parmcount);
+    if (count < 0 || (count == 0) != (get32(info + pf_parms) == 0)) internal_error(module_name);
+    check_arena(get32(record + vr_name), 1, module_name);
+    return record;
+}
+
+waddr resolve_procfn(waddr token, bool is_fn) {
+    waddr source = get_srcaddr(token);
+    check_arena(source, 2, module_name);
+    if (byte_at(source) != (is_fn ? tk_fn : tk_proc)) error(is_fn ? err_notafn : err_notaproc);
+    waddr end = skip_name(source);
+    std::uint32_t length = end - source;
+    if (byte_at(end - 1) == '(') length--;
+    waddr record = find_fnproc(source, length);
+    set_address(token, record);
+    set_byte(token, tk_procfn);
+    record = procfn_record(token, is_fn);
+    waddr info = get32(record + vr_value);
+    bool has_list = byte_at(token + 5) == '(';
+    std::int32_t count = gets32(info + pf_parmcount);
+    if (has_list && count == 0) error(err_toomany, procfn_display(get32(record + vr_name)).c_str());
+    if (!has_list && count != 0) error(err_notenuff, procfn_display(get32(record + vr_name)).c_str());
+    return record;
+}
+
+void push_parameters(waddr info, waddr name) {
+    basicvars.current++;   // the '('
+    waddr formal = get32(info + pf_parms);
+    if (formal == 0) error(err_toomany, procfn_display(name).c_str());
+    checked_formal(formal);
+    if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
+        push_singleparm(formal, name);
+    } else {
+        push_oneparm(formal, 1, name);
+    }
+}
+
+void do_xfunction() {
+    resolve_procfn(basicvars.current, true);
+    do_function();
+}
+
+// Runs the function body in a nested statement loop until its '=' statement has left the
+// result on the Basic stack; an error trapped by ON ERROR LOCAL inside it restarts the loop at
+// the handler.
+void do_function() {
+    if (basicvars.escape_flag) [[unlikely]]
+        error(err_escape);
+    check_native_stack();
+    waddr token = basicvars.current;
+    waddr record = procfn_record(token, true);
+    waddr info = get32(record + vr_value), name = get32(record + vr_name);
+    std::int32_t count = gets32(info + pf_parmcount);
+    basicvars.current = token + 5;
+    if (byte_at(basicvars.current) == '(') {
+        push_parameters(info, name);
+    } else if (count != 0) {
+        error(err_notenuff, procfn_display(name).c_str());
+    }
+    push_fn(name, count);
+    waddr return_pos = basicvars.current;
+    new_operator_stack();
+    std::uint32_t id = basicvars.next_restart_id++;
+    if (id < restart_fn_base) {
+        id = restart_fn_base;
+        basicvars.next_restart_id = id + 1;
+    }
+    waddr context = make_restart(id);
+    basicvars.local_restart = id;
+    std::int32_t depth = basicvars.current_depth;
+    waddr start = get32(info + pf_body);
+    check_arena(start, 1, module_name);
+    if (basicvars.trace_flags & trace_on) {
+        if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
+        if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, start);
+    }
+    for (;;) {
+        try {
+            exec_fnstatements(start);
+            break;
+        } catch (const basic_unwind& u) {
+            if (u.target != id) throw;
+            if (get_stacktop() > context) {
+                // The trap cut the stack below this call: it is not this call's handler.
+                if (basicvars.local_restart == id) throw;
+                throw basic_unwind{basicvars.local_restart};
+            }
+            basicvars.current_depth = depth;
+            reset_opstack();
+            start = basicvars.error_handler;
+        }
+    }
+    basicvars.current = return_pos;
+}

@@ -1,6 +1,9 @@
 // fncall.h - calls of user-defined functions and the binding of PROC/FN parameters.
+// Also resolves PROC/FN call tokens for the PROC statements, which share the binding.
 
 #pragma once
+
+#include <string>
 
 #include "core/basicdefs.h"
 
@@ -8,3 +11,13 @@ void do_xfunction();   // factor handler of tk_xprocfn
 void do_function();    // factor handler of tk_procfn
 // Binds the arguments at current (on the '(') to the formals of procfn_info `info`.
 void push_parameters(waddr info, waddr name);
+
+// Resolves the tk_xprocfn call at `token` (a FN call when `is_fn`, else a PROC call): finds the
+// definition, rewrites the token as tk_procfn and checks that an argument list is given exactly
+// when the definition has formals. Returns the definition's variable record.
+waddr resolve_procfn(waddr token, bool is_fn);
+// The variable record cached in the resolved call at `token`, checked (it must be a PROC or FN
+// record as asked, with its procfn_info inside the arena).
+waddr procfn_record(waddr token, bool is_fn);
+// The name of a PROC/FN record's name text (token byte first) as the user writes it: "PROCfoo".
+std::string procfn_display(waddr name);

@@ -100,7 +100,7 @@ void print_item(bool hex, bool field, std::int32_t format) {
         break;
     case item_float: {
         const double value = pop_float();
-        length = hex ? format_integer(text, to_int(value), numformat, true) : format_float(text, value, numformat);
+        length = hex ? format_integer(text, checked_int(value), numformat, true) : format_float(text, value, numformat);
         break;
     }
     case item_string:
@@ -313,16 +313,6 @@ void read_input(bool line_mode) {
     basicvars.print_count = 0;
 }
 
-// The graphics form of LINE: a move to the first point and a draw to the second, as VDU 25 codes.
-void plot_point(int code, std::int32_t x, std::int32_t y) {
-    emulate_vdu(25);
-    emulate_vdu(code);
-    emulate_vdu(x & 0xff);
-    emulate_vdu((x >> 8) & 0xff);
-    emulate_vdu(y & 0xff);
-    emulate_vdu((y >> 8) & 0xff);
-}
-
 std::int32_t comma_integer() {
     if (byte_at(cur()) != ',') error(err_comma);
     cur()++;
@@ -330,6 +320,12 @@ std::int32_t comma_integer() {
 }
 
 }  // namespace
+
+std::int32_t checked_int(double value) {
+    if (!(value > -2147483649.0 && value < 2147483648.0)) [[unlikely]]
+        error(err_range);
+    return to_int(value);
+}
 
 int format_integer(char* out, std::int32_t value, std::int32_t format, bool hex) {
     const int width = format & 0xff;
@@ -367,20 +363,20 @@ void store_input_number(const lvalue& destination, bool is_integer, std::int32_t
     switch (destination.type) {
     case vt_intword:
         check_arena(a, 4, module_name);
-        put32(a, std::uint32_t(is_integer ? i : to_int(f)));
+        put32(a, std::uint32_t(is_integer ? i : checked_int(f)));
         break;
     case vt_float:
         check_arena(a, 8, module_name);
         putdouble(a, is_integer ? double(i) : f);
         break;
     case vt_intbyteptr: {
-        const std::int32_t v = is_integer ? i : to_int(f);
+        const std::int32_t v = is_integer ? i : checked_int(f);
         check_write(a, 1);
         set_byte(a, std::uint8_t(v));
         break;
     }
     case vt_intwordptr:
-        store_integer(a, is_integer ? i : to_int(f));
+        store_integer(a, is_integer ? i : checked_int(f));
         break;
     case vt_floatptr:
         store_float(a, is_integer ? double(i) : f);
@@ -440,7 +436,7 @@ void exec_input() {
     }
 }
 
-// Entered at LINE: LINE INPUT, or LINE x1,y1,x2,y2 drawn as a move and a draw.
+// Entered at LINE: LINE INPUT, or the graphics form LINE x1,y1,x2,y2.
 void exec_line() {
     cur()++;
     if (byte_at(cur()) == tk_input) {
@@ -453,8 +449,7 @@ void exec_line() {
     const std::int32_t x2 = comma_integer();
     const std::int32_t y2 = comma_integer();
     check_ateol();
-    plot_point(4, x1, y1);
-    plot_point(5, x2, y2);
+    emulate_line(x1, y1, x2, y2);
 }
 
 // Entered at WIDTH; a negative width is stored as 0.

@@ -61,7 +61,8 @@ int run_host_command(const char* command, const char* respfile) {
         if (outfd >= 0) {
             dup2(outfd, STDOUT_FILENO);
         }
-        signal(SIGINT, SIG_DFL);
+        // The command starts with the signal dispositions a shell would give it.
+        for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGFPE, SIGTSTP}) signal(sig, SIG_DFL);
         execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
         _exit(127);
     }

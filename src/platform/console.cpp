@@ -51,6 +51,7 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
+        utf8 = uses_utf8();
     }
     ~terminal_console() override {
         std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
@@ -61,7 +62,13 @@ public:
     int height() const override { return rows; }
 
     void put_char(unsigned char c) override {
-        std::putc(c, stdout);
+        if (c >= 0x80 && utf8) {
+            // Characters above 127 are shown as the Latin-1 characters of the same codes.
+            std::putc(0xc0 | (c >> 6), stdout);
+            std::putc(0x80 | (c & 0x3f), stdout);
+        } else {
+            std::putc(c, stdout);
+        }
         if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
         // After the last column the terminal holds its cursor there until the next character.
         if (cx < cols - 1) cx++;
@@ -200,8 +207,19 @@ private:
     int cx = 0, cy = 0;
     int fg = 7, bg = 0;
     bool query_failed = false;
+    bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
 
+    // The locale named by the environment, as the C library would choose it.
+    static bool uses_utf8() {
+        const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+        for (const char* name : names) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != 0)
+                return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
+        }
+        return false;
+    }
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
@@ -270,7 +288,20 @@ void close_console() {
 
 bool set_keyboard_raw(bool on) {
     bool was = raw_active;
-    if (on == raw_active || !isatty(STDIN_FILENO)) return was;
+    if (!isatty(STDIN_FILENO)) return was;
+    if (on && raw_active) {
+        // The shell puts the terminal back to normal when Tolvan is stopped and resumed.
+        termios now{};
+        if (tcgetattr(STDIN_FILENO, &now) == 0 && (now.c_lflag & (ICANON | ECHO)) != 0) {
+            now.c_lflag &= tcflag_t(~(ICANON | ECHO));
+            now.c_iflag &= tcflag_t(~(ICRNL | INLCR | IXON));
+            now.c_cc[VMIN] = 1;
+            now.c_cc[VTIME] = 0;
+            tcsetattr(STDIN_FILENO, TCSANOW, &now);
+        }
+        return was;
+    }
+    if (on == raw_active) return was;
     if (!on) {
         tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
         raw_active = false;

@@ -192,6 +192,11 @@ void edit_line() {
 void clear_program() {
     clear_varlists();
     clear_strings();
+    // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
+    // the top falls back to the start of the workspace.
+    bool page_fits = basicvars.page < basicvars.himem &&
+                     basicvars.himem - basicvars.page >= 4 + end_marker_size + heap_margin;
+    if (!page_fits) basicvars.page = basicvars.workspace;
     basicvars.program_start = basicvars.page + 4;
     basicvars.top = basicvars.program_start;
     std::memcpy(host(basicvars.page), startmark.data(), startmark.size());
@@ -349,6 +354,7 @@ struct line_sink {
     waddr start;
     waddr base;
     waddr limit;
+    bool needsnumbers = false;   // a text line without a number was read (it has number 0)
 };
 
 // Tokenises `text` as a program line and appends it to the sink. The line is tokenised straight
@@ -444,10 +450,9 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     }
 }
 
-// Reads a text file into the sink; returns true when a line without a number was found (those
-// lines have number 0 and the caller numbers the program afresh).
-bool read_text_lines(std::FILE* file, line_sink& sink) {
-    bool needsnumbers = false;
+// Reads a text file into the sink. Lines without a number get number 0 and mark the sink, so
+// that the program is numbered afresh.
+void read_text_lines(std::FILE* file, line_sink& sink) {
     bool first = true;
     std::array<char, text_line_size> text{};
     for (;;) {
@@ -469,12 +474,11 @@ bool read_text_lines(std::FILE* file, line_sink& sink) {
         waddr line = store_text_line(sink, text.data());
         if (get_lineno(line) == immediate_lineno) {
             save_lineno(line, 0);
-            needsnumbers = true;
+            sink.needsnumbers = true;
         }
         if (c == EOF) break;
     }
     if (std::ferror(file)) error(err_cantread, basicvars.file_name);
-    return needsnumbers;
 }
 
 // Puts the lines [start, end) into ascending order of line number, a later line replacing an
@@ -511,26 +515,29 @@ waddr order_lines(waddr start, waddr end) {
 // the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines lacked numbers.
 std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr limit, bool& needsnumbers) {
     line_sink sink{base, base, limit};
-    needsnumbers = false;
     basicvars.load_line = 0;
-    auto finish = [&] {
-        basicvars.load_line = 0;
-        if (std::uint64_t(sink.base) + end_marker_size > limit) sink.base = sink.start;   // cannot happen
-        mark_end(sink.base);
-    };
     try {
         std::rewind(file.get());
         if (tokenised)
             read_bbc_lines(file.get(), sink);
         else
-            needsnumbers = read_text_lines(file.get(), sink);
+            read_text_lines(file.get(), sink);
     } catch (const basic_unwind&) {
-        finish();
+        // Keep the lines read so far as a program: in order, numbered when some lacked numbers.
+        basicvars.load_line = 0;
+        if (sink.needsnumbers) {
+            std::uint32_t n = 1;
+            for (waddr p = sink.start; p < sink.base && n <= max_lineno; p += get_linelen(p)) save_lineno(p, n++);
+        }
+        sink.base = order_lines(sink.start, sink.base);
+        mark_end(sink.base);
         throw;
     }
     file.reset();
+    basicvars.load_line = 0;
+    needsnumbers = sink.needsnumbers;
     if (!needsnumbers) sink.base = order_lines(sink.start, sink.base);
-    finish();
+    mark_end(sink.base);
     return align4(sink.base - base + end_marker_size);
 }
 
@@ -627,7 +634,18 @@ void read_basic(const char* name) {
         throw;
     }
     if (needsnumbers) {
-        renumber_program(basicvars.program_start, 1, 1);
+        // When no line had a number, the numbers in GOTO and the like can only mean the lines'
+        // places, which the new numbers 1, 2, 3... give them: there is nothing to follow.
+        bool any_numbered = false;
+        for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p))
+            if (get_lineno(p) != 0) any_numbered = true;
+        if (any_numbered) {
+            renumber_program(basicvars.program_start, 1, 1);
+        } else {
+            std::uint32_t n = 1;
+            for (waddr p = basicvars.program_start; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p))
+                save_lineno(p, n++);
+        }
         if (!(basicvars.run_flags & rf_run_at_start)) warning(err_linesadded);
     }
     // The bytes NEW saved belong to the program this one replaced: OLD must not put them back.

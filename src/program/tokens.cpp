@@ -212,6 +212,7 @@ int lasterror;          // error the line will raise when run, 0 if none
 bool linestart;         // the item being read is the first of the line
 bool firstitem;         // the next item starts a statement
 bool numbered;          // the line began with a line number
+bool typed_command;     // a line typed at the prompt without a number: commands may be lower case
 
 constexpr std::uint32_t line_limit = max_line_length - 1;   // first index that may not be written
 
@@ -290,8 +291,8 @@ int kwsearch() {
     const int first = static_cast<unsigned char>(word[0]);
     if (is_upper(first)) found = scan_entries(start_letter[first - 'A'], word, len, abbreviated, taken);
     if (found == no_keyword) {
-        if (is_lower(first) && numbered) return no_keyword;
-        if (!numbered) {
+        if (is_lower(first) && !typed_command) return no_keyword;
+        if (typed_command) {
             for (int i = 0; i < len; ++i) word[i] = char(to_upper(static_cast<unsigned char>(word[i])));
         }
         const int upper = to_upper(first);
@@ -511,6 +512,9 @@ void tokenise_source(const char* text, bool haslineno) {
             while (is_blank(cur())) ++lp;
         }
     }
+    // Lower-case commands are for the prompt only: in program files, EVAL and DATA the same words
+    // are variable names.
+    typed_command = haslineno && !numbered && basicvars.load_line == 0;
     next = line_source;
     firstitem = true;
     linestart = true;

@@ -1,5 +1,5 @@
-// graphstate.cpp - the statements that drive the screen: VDU, CLS and OFF so far; the graphics,
-// sound and mouse statements report themselves unsupported for now. All output is VDU bytes.
+// graphstate.cpp - the statements that drive the screen, sound and mouse: they parse their
+// operands and hand them to the VDU driver or to the OS stubs; none keeps state of its own.
 
 #include "screen/graphstate.h"
 
@@ -153,6 +153,30 @@ void gcol_part(bool background) {
     }
 }
 
+// Two coordinates after the keyword, then the end of the statement.
+void point_operands(std::int32_t& x, std::int32_t& y) {
+    basicvars.current++;
+    std::int32_t v[2];
+    if (integer_list(v, 2) != 2) error(err_comma);
+    check_ateol();
+    x = v[0];
+    y = v[1];
+}
+
+// Steps over the keyword and an optional FILL after it; true when FILL was there.
+bool keyword_and_fill() {
+    basicvars.current++;
+    if (byte_at(basicvars.current) != tk_fill) return false;
+    basicvars.current++;
+    return true;
+}
+
+std::int32_t next_integer() {
+    if (byte_at(basicvars.current) != ',') error(err_comma);
+    basicvars.current++;
+    return eval_integer();
+}
+
 }   // namespace
 
 // MODE n, MODE x, y [, bpp [, rate]], MODE "descriptor".
@@ -274,32 +298,17 @@ void exec_tint() {
     emulate_tint(which, tint);
 }
 
-void exec_circle() { error(err_unsupstate); }
-void exec_clg() { error(err_unsupstate); }
 void exec_cls() {
     basicvars.current++;
     check_ateol();
     emulate_vdu(12);
     basicvars.print_count = 0;
 }
-void exec_draw() { error(err_unsupstate); }
-void exec_drawby() { error(err_unsupstate); }
-void exec_ellipse() { error(err_unsupstate); }
-void exec_fill() { error(err_unsupstate); }
-void exec_fillby() { error(err_unsupstate); }
-void exec_move() { error(err_unsupstate); }
-void exec_moveby() { error(err_unsupstate); }
 void exec_off() {
     basicvars.current++;
     check_ateol();
     emulate_off();
 }
-void exec_origin() { error(err_unsupstate); }
-void exec_plot() { error(err_unsupstate); }
-void exec_point() { error(err_unsupstate); }
-void exec_pointby() { error(err_unsupstate); }
-void exec_pointto() { error(err_unsupstate); }
-void exec_rectangle() { error(err_unsupstate); }
 // VDU n, n; n| ...: each item is a byte, a 16-bit word (`;`, low byte first) or a byte and nine
 // zeros (`|`). Items need no separator and a trailing `,` is allowed.
 void exec_vdu() {
@@ -402,4 +411,138 @@ void exec_mouse() {
     }
     check_ateol();
     emulate_mouse_unsupported();
+}
+
+// ---- graphics ----
+
+void exec_clg() {
+    basicvars.current++;
+    check_ateol();
+    emulate_vdu(16);
+}
+
+void exec_plot() {
+    basicvars.current++;
+    std::int32_t code = eval_integer();
+    std::int32_t x = next_integer();
+    std::int32_t y = next_integer();
+    check_ateol();
+    emulate_plot(code, x, y);
+}
+
+void exec_move() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_move(x, y);
+}
+
+void exec_moveby() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_moveby(x, y);
+}
+
+void exec_draw() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_draw(x, y);
+}
+
+void exec_drawby() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_drawby(x, y);
+}
+
+void exec_point() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_point(x, y);
+}
+
+void exec_pointby() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_pointby(x, y);
+}
+
+void exec_pointto() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_pointto(x, y);
+}
+
+void exec_fill() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_fill(x, y);
+}
+
+void exec_fillby() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_fillby(x, y);
+}
+
+void exec_origin() {
+    std::int32_t x, y;
+    point_operands(x, y);
+    emulate_origin(x, y);
+}
+
+// CIRCLE [FILL] x, y, r
+void exec_circle() {
+    bool filled = keyword_and_fill();
+    std::int32_t x = eval_integer();
+    std::int32_t y = next_integer();
+    std::int32_t r = next_integer();
+    check_ateol();
+    emulate_circle(x, y, r, filled);
+}
+
+// ELLIPSE [FILL] x, y, a, b [, angle]: the angle may be a float.
+void exec_ellipse() {
+    bool filled = keyword_and_fill();
+    std::int32_t x = eval_integer();
+    std::int32_t y = next_integer();
+    std::int32_t a = next_integer();
+    std::int32_t b = next_integer();
+    double angle = 0.0;
+    if (byte_at(basicvars.current) == ',') {
+        basicvars.current++;
+        expression();
+        stack_item_kind kind = get_topitem();
+        if (kind == item_int) {
+            angle = pop_int();
+        } else if (kind == item_float) {
+            angle = pop_float();
+        } else {
+            want_number();
+        }
+    }
+    check_ateol();
+    emulate_ellipse(x, y, a, b, angle, filled);
+}
+
+// RECTANGLE [FILL] x, y, w [, h] [TO nx, ny]
+void exec_rectangle() {
+    bool filled = keyword_and_fill();
+    std::int32_t x = eval_integer();
+    std::int32_t y = next_integer();
+    std::int32_t w = next_integer();
+    std::int32_t h = w;
+    if (byte_at(basicvars.current) == ',') {
+        basicvars.current++;
+        h = eval_integer();
+    }
+    if (byte_at(basicvars.current) == tk_to) {
+        basicvars.current++;
+        std::int32_t nx = eval_integer();
+        std::int32_t ny = next_integer();
+        check_ateol();
+        emulate_moverect(x, y, w, h, nx, ny, filled);
+        return;
+    }
+    check_ateol();
+    emulate_drawrect(x, y, w, h, filled);
 }

@@ -135,6 +135,11 @@ struct screen_state {
     int graph_fore_action = 0, graph_back_action = 0;
     std::array<std::uint8_t, 16> logtophys{};
     bool colours_shown = false;      // the console's colours have been set by the program
+    // the graphics cursor and window, in graphics units, origin included
+    int xlast = 0, ylast = 0, xlast2 = 0, ylast2 = 0;
+    int xorigin = 0, yorigin = 0;
+    int gwinleft = 0, gwinright = 1279, gwinbottom = 0, gwintop = 799;
+    bool clipping = false;
 };
 
 screen_state st;
@@ -279,6 +284,58 @@ void move_text_cursor(int x, int y) {
     st.ytext = row;
     place_cursor();
 }
+
+// ---- graphics ----
+
+// Starts the graphics display for an operation that needs it. This build has no raster
+// display, so the attempt fails once: the screen stays on the console, graphics_failed is set,
+// and the caller's operation reports "This version of the interpreter does not support graphics".
+void switch_graphics() {
+    st.graphmode = graphics_failed;
+    error(err_nographics);
+}
+
+// For an operation that draws: false when the mode has no graphics (nothing happens); raises
+// the graphics error when they cannot be had.
+bool need_graphics() {
+    if (st.graphmode == console_only) return false;
+    if (st.graphmode == console_pending) switch_graphics();
+    if (st.graphmode == graphics_failed) error(err_nographics);
+    return true;
+}
+
+void reset_graphics_window() {
+    st.gwinleft = 0;
+    st.gwinbottom = 0;
+    st.gwinright = st.xgraphunits > 0 ? st.xgraphunits - 1 : 0;
+    st.gwintop = st.ygraphunits > 0 ? st.ygraphunits - 1 : 0;
+    st.clipping = false;
+}
+
+void reset_graphics_points() {
+    st.xlast = st.ylast = st.xlast2 = st.ylast2 = 0;
+    st.xorigin = st.yorigin = 0;
+}
+
+// VDU 24: only with graphics on.
+void set_graphics_window(int left, int bottom, int right, int top) {
+    if (st.graphmode != graphics_on) return;
+    left += st.xorigin;
+    right += st.xorigin;
+    bottom += st.yorigin;
+    top += st.yorigin;
+    if (left > right) std::swap(left, right);
+    if (bottom > top) std::swap(bottom, top);
+    if (right < 0 || top < 0 || left >= st.xgraphunits || bottom >= st.ygraphunits) return;
+    st.gwinleft = left;
+    st.gwinright = right;
+    st.gwinbottom = bottom;
+    st.gwintop = top;
+    st.clipping = true;
+}
+
+// VDU 16 and CLG.
+void clear_graphics_window() { (void)need_graphics(); }
 
 // ---- colours ----
 
@@ -433,7 +490,10 @@ void setup_mode(int mode, bool show_colours) {
     if (st.mode_graphics) {
         st.xgupp = st.screenwidth > 0 ? st.xgraphunits / st.screenwidth : 1;
         st.ygupp = st.screenheight > 0 ? st.ygraphunits / st.screenheight : 1;
+        reset_graphics_points();
+        reset_graphics_window();
     }
+    st.clipping = false;
     reset_text_window();
     st.xtext = st.ytext = 0;
     if (st.graphmode != graphics_failed) st.graphmode = st.mode_graphics ? console_pending : console_only;
@@ -442,10 +502,20 @@ void setup_mode(int mode, bool show_colours) {
 
 // ---- executing a control code whose parameters have all arrived ----
 
+// Two parameter bytes, low first, as a signed 16-bit number.
+int param16(std::size_t i) {
+    return static_cast<std::int16_t>(std::uint16_t(st.vduqueue[i] | st.vduqueue[i + 1] << 8));
+}
+
 void execute_code() {
     st.vduneeded = 0;
     switch (st.vducmd) {
     case 4: st.vdu5mode = false; break;
+    case 5:
+        // Characters at the graphics cursor need the graphics display.
+        if (st.graphmode == console_pending) switch_graphics();
+        if (st.graphmode == graphics_on) st.vdu5mode = true;
+        break;
     case 7: con().bell(); break;
     case 8: cursor_left(); break;
     case 9: cursor_right(); break;
@@ -453,6 +523,7 @@ void execute_code() {
     case 11: cursor_up(); break;
     case 12: clear_text_window(); break;
     case 13: carriage_return(); break;
+    case 16: clear_graphics_window(); break;
     case 17: set_text_colour(st.vduqueue[0]); break;
     case 18: set_graphics_colour(st.vduqueue[0], st.vduqueue[1]); break;
     case 19:
@@ -463,12 +534,20 @@ void execute_code() {
     case 23:
         if (st.vduqueue[0] == 17) set_tint_or_swap(st.vduqueue[1], st.vduqueue[2]);
         break;
+    case 24: set_graphics_window(param16(0), param16(2), param16(4), param16(6)); break;
+    case 25: emulate_plot(st.vduqueue[0], param16(1), param16(3)); break;
     case 26:
+        reset_graphics_window();
+        reset_graphics_points();
         reset_text_window();
         home_cursor();
         break;
     case 27: con().escape_byte(); break;
     case 28: set_text_window(st.vduqueue[0], st.vduqueue[1], st.vduqueue[2], st.vduqueue[3]); break;
+    case 29:
+        st.xorigin = param16(0);
+        st.yorigin = param16(2);
+        break;
     case 30: home_cursor(); break;
     case 31: move_text_cursor(st.vduqueue[0], st.vduqueue[1]); break;
     default: break;   // accepted; the parameters have been consumed
@@ -612,12 +691,16 @@ std::int32_t emulate_vdufn(std::int32_t n) {
     case 3: return st.colourdepth - 1;
     case 11: return st.screenwidth - 1;
     case 12: return st.screenheight - 1;
-    case 130: return st.xgupp > 0 ? (st.xgraphunits - 1) / st.xgupp : 0;
-    case 131: return st.ygupp > 0 ? (st.ygraphunits - 1) / st.ygupp : 0;
+    case 128: return st.xgupp > 0 ? st.gwinleft / st.xgupp : 0;
+    case 129: return st.ygupp > 0 ? st.gwinbottom / st.ygupp : 0;
+    case 130: return st.xgupp > 0 ? st.gwinright / st.xgupp : 0;
+    case 131: return st.ygupp > 0 ? st.gwintop / st.ygupp : 0;
     case 132: return st.twinleft;
     case 133: return st.twinbottom;
     case 134: return st.twinright;
     case 135: return st.twintop;
+    case 136: return st.xorigin;
+    case 137: return st.yorigin;
     case 153: return st.graph_forecol;
     case 154: return st.graph_backcol;
     case 155: return st.text_forecol;
@@ -636,13 +719,16 @@ std::int32_t emulate_modefn() {
     return st.screenmode;
 }
 
-std::int32_t emulate_pointfn(std::int32_t, std::int32_t) { error(err_unsupported); }
-// The nearest colour. On the console (no palette to search) it is the mode's highest colour.
+// Pixels can be read only from the graphics display; elsewhere they read as 0.
+std::int32_t emulate_pointfn(std::int32_t, std::int32_t) { return 0; }
+// The nearest colour. On the console (no palette to search) it is the mode's highest colour;
+// in a mode with graphics the display is wanted first.
 std::int32_t emulate_colourfn(std::int32_t, std::int32_t, std::int32_t) {
     start_if_needed();
+    if (st.graphmode == console_pending) switch_graphics();
     return st.colourdepth - 1;
 }
-std::int32_t emulate_tintfn(std::int32_t, std::int32_t) { error(err_unsupported); }
+std::int32_t emulate_tintfn(std::int32_t, std::int32_t) { return 0; }
 
 void emulate_wait() {
     if (basicvars.run_flags & rf_flag_unsupported) error(err_unsupported);
@@ -770,4 +856,83 @@ void emulate_tint(std::int32_t which, std::int32_t tint) {
     emulate_vdu(which);
     emulate_vdu(tint <= 3 ? tint * 64 : tint);
     for (int i = 0; i < 7; i++) emulate_vdu(0);
+}
+
+// ---- plotting ----
+
+// One plot command. The graphics cursor moves before the drawing is attempted, and on a
+// console without a graphics mode nothing at all happens.
+void emulate_plot(std::int32_t code, std::int32_t x, std::int32_t y) {
+    start_if_needed();
+    if (!need_graphics()) return;
+    st.xlast2 = st.xlast;
+    st.ylast2 = st.ylast;
+    if (code & 4) {
+        st.xlast = int(std::uint32_t(x) + std::uint32_t(st.xorigin));
+        st.ylast = int(std::uint32_t(y) + std::uint32_t(st.yorigin));
+    } else {
+        st.xlast = int(std::uint32_t(st.xlast) + std::uint32_t(x));
+        st.ylast = int(std::uint32_t(st.ylast) + std::uint32_t(y));
+    }
+    if ((code & 3) == 0) return;
+    int group = code & ~7;
+    if (group != 184 && (code & 3) == 2) error(err_unsupported);
+    switch (group) {
+    case 0: case 64: case 80: case 96: case 112: case 128: case 144: case 152:
+    case 184: case 192: case 200:
+        break;   // drawn on the graphics display, which only graphics_on reaches
+    default: error(err_unsupported);
+    }
+}
+
+void emulate_move(std::int32_t x, std::int32_t y) { emulate_plot(4, x, y); }
+void emulate_moveby(std::int32_t x, std::int32_t y) { emulate_plot(0, x, y); }
+void emulate_draw(std::int32_t x, std::int32_t y) { emulate_plot(5, x, y); }
+void emulate_drawby(std::int32_t x, std::int32_t y) { emulate_plot(1, x, y); }
+void emulate_point(std::int32_t x, std::int32_t y) { emulate_plot(69, x, y); }
+void emulate_pointby(std::int32_t x, std::int32_t y) { emulate_plot(65, x, y); }
+void emulate_pointto(std::int32_t, std::int32_t) { error(err_unsupported); }
+void emulate_fill(std::int32_t x, std::int32_t y) { emulate_plot(133, x, y); }
+void emulate_fillby(std::int32_t x, std::int32_t y) { emulate_plot(129, x, y); }
+
+void emulate_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    emulate_plot(4, x1, y1);
+    emulate_plot(5, x2, y2);
+}
+
+void emulate_circle(std::int32_t x, std::int32_t y, std::int32_t radius, bool filled) {
+    emulate_plot(4, x, y);
+    emulate_plot(filled ? 157 : 149, std::int32_t(std::uint32_t(x) - std::uint32_t(radius)), y);
+}
+
+void emulate_ellipse(std::int32_t x, std::int32_t y, std::int32_t major, std::int32_t minor, double angle,
+                     bool filled) {
+    if (angle != 0.0) error(err_unsupported);
+    emulate_plot(4, x, y);
+    emulate_plot(4, std::int32_t(std::uint32_t(x) + std::uint32_t(major)), y);
+    emulate_plot(filled ? 205 : 197, x, std::int32_t(std::uint32_t(y) + std::uint32_t(minor)));
+}
+
+void emulate_drawrect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool filled) {
+    emulate_plot(4, x, y);
+    if (filled) {
+        emulate_plot(97, width, height);
+        return;
+    }
+    emulate_plot(1, width, 0);
+    emulate_plot(1, 0, height);
+    emulate_plot(1, std::int32_t(0u - std::uint32_t(width)), 0);
+    emulate_plot(1, 0, std::int32_t(0u - std::uint32_t(height)));
+}
+
+void emulate_moverect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                      std::int32_t newx, std::int32_t newy, bool move) {
+    emulate_plot(4, x, y);
+    emulate_plot(0, width, height);
+    emulate_plot(move ? 189 : 190, newx, newy);
+}
+
+void emulate_origin(std::int32_t x, std::int32_t y) {
+    const int bytes[] = {29, x & 0xff, (x >> 8) & 0xff, y & 0xff, (y >> 8) & 0xff};
+    for (int b : bytes) emulate_vdu(b);
 }

@@ -43,3 +43,23 @@ void emulate_gcolrgb(std::int32_t action, bool background, std::int32_t red, std
                      std::int32_t blue);
 void emulate_gcolnum(std::int32_t action, bool background, std::int32_t colour);
 void emulate_tint(std::int32_t which, std::int32_t tint);
+
+// Plotting. Coordinates are graphics units; absolute ones have the graphics origin added.
+void emulate_plot(std::int32_t code, std::int32_t x, std::int32_t y);
+void emulate_move(std::int32_t x, std::int32_t y);
+void emulate_moveby(std::int32_t x, std::int32_t y);
+void emulate_draw(std::int32_t x, std::int32_t y);
+void emulate_drawby(std::int32_t x, std::int32_t y);
+void emulate_point(std::int32_t x, std::int32_t y);
+void emulate_pointby(std::int32_t x, std::int32_t y);
+void emulate_pointto(std::int32_t x, std::int32_t y);
+void emulate_fill(std::int32_t x, std::int32_t y);
+void emulate_fillby(std::int32_t x, std::int32_t y);
+void emulate_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void emulate_circle(std::int32_t x, std::int32_t y, std::int32_t radius, bool filled);
+void emulate_ellipse(std::int32_t x, std::int32_t y, std::int32_t major, std::int32_t minor, double angle,
+                     bool filled);
+void emulate_drawrect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, bool filled);
+void emulate_moverect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                      std::int32_t newx, std::int32_t newy, bool move);
+void emulate_origin(std::int32_t x, std::int32_t y);

@@ -566,8 +566,9 @@ void assign_himem() {
     basicvars.himem = waddr(address);
     init_stack();
     init_expressions();
-    // A handler set at this resting level must unwind to the same level of the new stack.
-    if (basicvars.error_handler != null_addr) basicvars.error_stack = basicvars.stack_top;
+    // An active handler must unwind to the matching level of the new stack.
+    if (basicvars.error_handler != null_addr)
+        basicvars.error_stack = basicvars.error_is_local ? basicvars.stack_top : basicvars.safe_stack;
 }
 
 // The end of the program: the end-marker line that TOP addresses is part of it.
@@ -608,6 +609,7 @@ void assign_page() {
     }
     basicvars.page = basicvars.address_base + std::uint32_t(value);
     clear_program();
+    init_expressions();   // clearing the program emptied the stack: the statement needs its level back
 }
 
 // PTR#channel = value and EXT#channel = value.

@@ -244,7 +244,7 @@ void fix_address(lvalue& destination) {
     std::int32_t type = gets32(record + vr_type);
     std::uint8_t next = byte_at(token + 5);
     if (is_array_type(type)) {
-        byte_at(token + 5) == ')' ? set_byte(token, tk_arrayvar) : set_byte(token, tk_arrayref);
+        set_byte(token, next == ')' ? tk_arrayvar : tk_arrayref);
         set_address(token, record);
     } else if (next == '?' || next == '!') {
         if (type == vt_intword) set_byte(token, tk_intindvar);

@@ -1,27 +1,880 @@
-// mainstate.cpp - placeholder: raises "Unsupported" until the module is written.
-// Replaced wholesale by the module's owner.
+// mainstate.cpp - loops and branches: FOR, REPEAT, WHILE, IF, CASE, GOTO, GOSUB, RETURN and ON.
+// Loops keep their blocks on the Basic stack; forward jumps are found by a scan on first use and
+// cached in the statement's own operand bytes (the token is rewritten to its resolved form).
+//
+// Cached destinations. A 16-bit branch offset is a distance from its operand field to a position
+// after it (set_dest). A destination that does not fit in 16 bits is never cached: the token is
+// left unresolved and the statement scans again the next time. Every cached position (16-bit
+// offsets, tk_linenum targets, CASE tables) is checked before it is followed, because a program
+// can overwrite its own lines.
 
 #include "statements/mainstate.h"
-#include "core/errors.h"
 
-void exec_for() { error(err_unsupstate); }
-void exec_next() { error(err_unsupstate); }
-void exec_repeat() { error(err_unsupstate); }
-void exec_until() { error(err_unsupstate); }
-void exec_while() { error(err_unsupstate); }
-void exec_endwhile() { error(err_unsupstate); }
-void exec_xif() { error(err_unsupstate); }
-void exec_blockif() { error(err_unsupstate); }
-void exec_singlif() { error(err_unsupstate); }
-void exec_xelse() { error(err_unsupstate); }
-void exec_xlhelse() { error(err_unsupstate); }
-void exec_elsewhen() { error(err_unsupstate); }
-void exec_endifcase() { error(err_unsupstate); }
-void exec_xcase() { error(err_unsupstate); }
-void exec_case() { error(err_unsupstate); }
-void exec_xwhen() { error(err_unsupstate); }
-void exec_goto() { error(err_unsupstate); }
-void exec_gosub() { error(err_unsupstate); }
-void exec_return() { error(err_unsupstate); }
-void exec_on() { error(err_unsupstate); }
-waddr set_linedest(waddr) { error(err_unsupstate); }
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/heap.h"
+#include "core/miscprocs.h"
+#include "core/statement.h"
+#include "expressions/evaluate.h"
+#include "program/tokens.h"
+#include "screen/textgraph.h"
+#include "statements/assign.h"
+#include "statements/mainstate_flow.h"
+#include "statements/stack.h"
+#include "variables/strings.h"
+
+namespace {
+
+constexpr const char* module_name = "mainstate";
+
+// The CASE table in the heap: WHEN count, default destination, then a (value list, body) pair
+// per WHEN clause.
+constexpr std::uint32_t ct_count = 0, ct_default = 4, ct_clauses = 8, ct_pair = 8;
+constexpr std::uint32_t max_when = 500;
+
+// Trace bits.
+constexpr std::uint32_t trace_lines = 0x02, trace_goto = 0x10;
+
+bool fits_offset(waddr field, waddr dest) { return dest >= field && dest - field <= 0xffff; }
+
+waddr offset_dest(waddr field) { return checked_dest(field + get16(field)); }
+
+// The line after the one whose terminating 0x00 is at `eol`, for the scans. A damaged program
+// cannot send them outside the arena.
+waddr next_line(waddr eol) {
+    waddr line = eol + 1;
+    if (!in_arena(line, end_marker_size)) [[unlikely]]
+        error(err_badprog);
+    return line;
+}
+
+// The line after `line`, stepping by its length.
+waddr following_line(waddr line) {
+    std::uint32_t length = get_linelen(line);
+    if (length < end_marker_size - 1 || !in_arena(line + length, end_marker_size)) [[unlikely]]
+        error(err_badprog);
+    return line + length;
+}
+
+waddr first_token(waddr line) { return line + get_exec(line); }
+
+// The end of the line holding token p (its 0x00).
+waddr line_end(waddr p) {
+    while (byte_at(p) != tk_eol) p = skip_token(p);
+    return p;
+}
+
+// True when the executable form from p to the end of its line holds THEN followed by the end of
+// the line: the line opens a block IF.
+bool start_blockif(waddr p) {
+    for (; byte_at(p) != tk_eol; p = skip_token(p)) {
+        if (byte_at(p) == tk_then && byte_at(p + 1) == tk_eol) return true;
+    }
+    return false;
+}
+
+bool line_has_case(waddr p) {
+    for (; byte_at(p) != tk_eol; p = skip_token(p)) {
+        if (byte_at(p) == tk_xcase || byte_at(p) == tk_case) return true;
+    }
+    return false;
+}
+
+// Condition of IF, WHILE, UNTIL: a number, a float truncated toward zero; non-zero is true.
+bool eval_condition() {
+    expression();
+    switch (get_topitem()) {
+    case item_int:
+        return pop_int() != 0;
+    case item_float: {
+        double d = pop_float();
+        return std::isnan(d) || std::fabs(d) >= 1.0;   // NaN truncates to the most negative integer
+    }
+    default:
+        error(err_numeric);
+    }
+}
+
+void jump(waddr from, waddr to) {
+    if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
+        trace_jump(from, to);
+    basicvars.current = to;
+}
+
+// Pops a number for a FOR value: as an integer (floats truncated, range checked) or a float.
+std::int32_t pop_forint() {
+    switch (get_topitem()) {
+    case item_int:
+        return pop_int();
+    case item_float:
+        return to_int(pop_float());
+    default:
+        error(err_numeric);
+    }
+}
+
+double pop_forfloat() {
+    switch (get_topitem()) {
+    case item_int:
+        return pop_int();
+    case item_float:
+        return pop_float();
+    default:
+        error(err_numeric);
+    }
+}
+
+// The destination of a line-number operand at `p` (tk_linenum, tk_xlinenum or a bracketed
+// expression); leaves current after it.
+waddr line_destination(waddr p) {
+    switch (byte_at(p)) {
+    case tk_linenum:
+        basicvars.current = p + 5;
+        return checked_dest(get_address(p));
+    case tk_xlinenum: {
+        waddr dest = set_linedest(p);
+        basicvars.current = p + 5;
+        return dest;
+    }
+    case '(': {
+        basicvars.current = p;
+        std::uint32_t n = std::uint32_t(eval_intfactor());
+        if (n > max_lineno) error(err_linenumber);
+        waddr line = find_line(n);
+        if (get_lineno(line) != n) error(err_linemissing, int(n));
+        return first_token(line);
+    }
+    default:
+        bad_syntax();
+    }
+}
+
+// A line number given as an expression in an ON list.
+waddr computed_line() {
+    std::uint32_t n = std::uint32_t(eval_integer());
+    if (n > max_lineno) error(err_linenumber);
+    waddr line = find_line(n);
+    if (get_lineno(line) != n) error(err_linemissing, int(n));
+    return first_token(line);
+}
+
+// Jumps to the target of an IF branch: a statement, or for a single-line IF a line number.
+void take_if_branch(waddr token, waddr dest) {
+    if (byte_at(token) == tk_singlif || byte_at(token) == tk_xif) {
+        if (byte_at(dest) == tk_linenum) dest = checked_dest(get_address(dest));
+        else if (byte_at(dest) == tk_xlinenum) dest = set_linedest(dest);
+    }
+    jump(token, dest);
+}
+
+// Single-line IF: destinations when true and when false. `after` is the token after the
+// condition.
+void singlif_dests(waddr after, waddr& when_true, waddr& when_false) {
+    if (byte_at(after) == tk_xelse || byte_at(after) == tk_else) {
+        when_false = after + 3;
+        when_true = first_token(next_line(line_end(after)));
+        return;
+    }
+    when_true = byte_at(after) == tk_then ? after + 1 : after;
+    waddr p = when_true;
+    while (byte_at(p) != tk_eol && byte_at(p) != tk_xelse && byte_at(p) != tk_else) p = skip_token(p);
+    if (byte_at(p) == tk_eol) {
+        when_false = first_token(next_line(p));
+    } else {
+        when_false = statement_after(p + 3, false);
+    }
+}
+
+// Block IF: the false destination, found by scanning the lines after the IF line at `eol`.
+// `condition` tells whether reaching the end of the program is an error now.
+waddr blockif_false_dest(waddr eol, bool condition) {
+    int depth = 1;
+    for (waddr line = next_line(eol);; line = following_line(line)) {
+        if (is_end_marker(line)) {
+            if (!condition) error(err_endifmiss);
+            return first_token(line);
+        }
+        waddr p = first_token(line);
+        std::uint8_t b = byte_at(p);
+        if (b == tk_endif) {
+            if (--depth == 0) return statement_after(p + 1, false);
+        } else if (b == tk_xlhelse || b == tk_lhelse) {
+            if (depth == 1) return statement_after(p + 3, false);
+            if (start_blockif(p)) depth++;
+        } else if (start_blockif(p)) {
+            depth++;
+        }
+    }
+}
+
+// The statement after the ENDCASE that closes a CASE, scanning from the line after `eol` with
+// `depth` open CASEs.
+waddr find_endcase(waddr eol, int depth) {
+    for (waddr line = next_line(eol);; line = following_line(line)) {
+        if (is_end_marker(line)) error(err_endcasemiss);
+        waddr p = first_token(line);
+        if (byte_at(p) == tk_endcase) {
+            if (--depth == 0) return statement_after(p + 1, false);
+        } else if (line_has_case(p)) {
+            depth++;
+        }
+    }
+}
+
+// The CASE table of a resolved CASE token, checked.
+waddr case_table(waddr token) {
+    waddr table = get_address(token);
+    check_arena(table, ct_clauses, module_name);
+    std::uint32_t count = get32(table + ct_count);
+    if (count > max_when) internal_error(module_name);
+    check_arena(table, ct_clauses + count * ct_pair, module_name);
+    return table;
+}
+
+// Compares the CASE value (kept on the Basic stack below the WHEN value) with the WHEN value
+// on top of it, and pops the WHEN value.
+struct case_value {
+    stack_item_kind kind;
+    std::int32_t ival;
+    double fval;
+    std::int32_t length;
+    waddr text;
+};
+
+bool when_matches(const case_value& cv) {
+    stack_item_kind kind = get_topitem();
+    if (cv.kind == item_int || cv.kind == item_float) {
+        if (kind == item_int) {
+            std::int32_t w = pop_int();
+            return cv.kind == item_int ? cv.ival == w : cv.fval == double(w);
+        }
+        if (kind == item_float) {
+            double w = pop_float();
+            return (cv.kind == item_int ? double(cv.ival) : cv.fval) == w;
+        }
+        error(err_numeric);
+    }
+    if (kind != item_string && kind != item_strtemp) error(err_string);
+    string_value w = pop_string();
+    bool same = w.length == cv.length &&
+                (w.length == 0 || std::memcmp(host(w.text), host(cv.text), std::size_t(w.length)) == 0);
+    if (kind == item_strtemp && w.length > 0) free_string(w.length, w.text);
+    return same;
+}
+
+// The ELSE of an ON statement at `p`: carry on after it.
+void on_else(waddr from, waddr p) {
+    waddr dest = p + 3;
+    if (byte_at(dest) == tk_xlinenum || byte_at(dest) == tk_linenum) bad_syntax();
+    jump(from, dest);
+}
+
+// Scans the rest of the statement at p for a mid-line ELSE; 0 when there is none.
+waddr find_else(waddr p) {
+    for (; !isateol(p); p = skip_token(p)) {}
+    return byte_at(p) == tk_xelse || byte_at(p) == tk_else ? p : 0;
+}
+
+// The start of entry `index` (2 or more) of the ON list starting at p: entries are separated by
+// commas outside brackets. An ELSE met first is returned; the end of the statement is an error.
+waddr find_onentry(waddr p, std::int32_t index) {
+    std::int32_t entry = 1;
+    int depth = 0;
+    for (;;) {
+        std::uint8_t b = byte_at(p);
+        if (b == tk_xelse || b == tk_else) return p;
+        if (b == tk_eol || b == ':') error(err_onrange, int(index));
+        if (b == '(') {
+            depth++;
+        } else if (b == ')') {
+            depth--;
+        } else if (b == ',' && depth <= 0) {
+            if (++entry == index) return p + 1;
+        }
+        p = skip_token(p);
+    }
+}
+
+void exec_onbranch() {
+    waddr on_token = basicvars.current;
+    basicvars.current++;
+    std::int32_t index = eval_integer();
+    if (index <= 0) {
+        waddr e = find_else(basicvars.current);
+        if (e == 0) error(err_onrange, int(index));
+        on_else(on_token, e);
+        return;
+    }
+    std::uint8_t b = byte_at(basicvars.current);
+    if (b == tk_goto || b == tk_gosub) {
+        waddr p = basicvars.current + 1;
+        if (index > 1) p = find_onentry(p, index);
+        waddr dest;
+        switch (byte_at(p)) {
+        case tk_xelse:
+        case tk_else:
+            on_else(on_token, p);
+            return;
+        case tk_linenum:
+            dest = checked_dest(get_address(p));
+            break;
+        case tk_xlinenum:
+            dest = set_linedest(p);
+            break;
+        default:
+            basicvars.current = p;
+            dest = computed_line();
+        }
+        if (b == tk_gosub) {
+            basicvars.current = statement_end(p);
+            if (byte_at(basicvars.current) == ':') basicvars.current++;
+            push_gosub();
+        }
+        jump(on_token, dest);
+        return;
+    }
+    if (b == tk_xprocfn || b == tk_procfn) {
+        waddr p = basicvars.current;
+        if (index > 1) p = find_onentry(p, index);
+        if (byte_at(p) == tk_xelse || byte_at(p) == tk_else) {
+            on_else(on_token, p);
+            return;
+        }
+        if (byte_at(p) != tk_xprocfn && byte_at(p) != tk_procfn) bad_syntax();
+        enter_procedure(p, true);
+        return;
+    }
+    bad_syntax();
+}
+
+}   // namespace
+
+// ---- helpers shared with the PROC statements ----
+
+waddr checked_dest(waddr p) {
+    check_arena(p, 1, module_name);
+    return p;
+}
+
+void trace_jump(waddr from, waddr to) {
+    if (basicvars.trace_flags & trace_goto) trace_branch(from, to);
+    if (basicvars.trace_flags & trace_lines) {
+        waddr line = find_linestart(to);
+        if (line != 0 && !is_end_marker(line) && line != find_linestart(from)) trace_line(get_lineno(line));
+    }
+}
+
+waddr statement_end(waddr p) {
+    while (!isateol(p)) p = skip_token(p);
+    return p;
+}
+
+waddr statement_after(waddr p, bool trace) {
+    if (byte_at(p) == ':') p++;
+    if (byte_at(p) != tk_eol) return p;
+    waddr line = next_line(p);
+    if (trace && (basicvars.trace_flags & trace_lines) && !is_end_marker(line)) trace_line(get_lineno(line));
+    return first_token(line);
+}
+
+// ---- statement handlers ----
+// Each is entered with current at its token and leaves current at the end of its statement or
+// at the statement it jumps to; failures go through error().
+
+// FOR: pushes a FOR block; the body always runs once (the limit is tested by NEXT).
+void exec_for() {
+    basicvars.current++;
+    lvalue control;
+    get_lvalue(control);
+    bool is_float;
+    switch (control.type) {
+    case vt_intword:
+    case vt_intbyteptr:
+    case vt_intwordptr:
+        is_float = false;
+        break;
+    case vt_float:
+    case vt_floatptr:
+        is_float = true;
+        break;
+    default:
+        error(err_numvar);
+    }
+    if (byte_at(basicvars.current) != '=') error(err_eqmiss);
+    basicvars.current++;
+    expression();
+    if (byte_at(basicvars.current) != tk_to) error(err_tomiss);
+    basicvars.current++;
+    switch (control.type) {   // the start value
+    case vt_intword:
+        check_arena(control.address, 4, module_name);
+        put32(control.address, std::uint32_t(pop_forint()));
+        break;
+    case vt_intbyteptr: {
+        std::int32_t v = pop_forint();
+        check_write(control.address, 1);
+        set_byte(control.address, std::uint8_t(v));
+        break;
+    }
+    case vt_intwordptr:
+        store_integer(control.address, pop_forint());
+        break;
+    case vt_float:
+        check_arena(control.address, 8, module_name);
+        putdouble(control.address, pop_forfloat());
+        break;
+    default:
+        store_float(control.address, pop_forfloat());
+    }
+    expression();
+    if (is_float) {
+        double limit = pop_forfloat(), step = 1.0;
+        if (byte_at(basicvars.current) == tk_step) {
+            basicvars.current++;
+            expression();
+            step = pop_forfloat();
+            if (step == 0.0) error(err_silly);
+        }
+        check_ateol();
+        basicvars.current = statement_after(basicvars.current, true);
+        push_floatfor(control.type, control.address, basicvars.current, limit, step, false);
+    } else {
+        std::int32_t limit = pop_forint(), step = 1;
+        if (byte_at(basicvars.current) == tk_step) {
+            basicvars.current++;
+            expression();
+            step = pop_forint();
+            if (step == 0) error(err_silly);
+        }
+        check_ateol();
+        basicvars.current = statement_after(basicvars.current, true);
+        push_intfor(control.type, control.address, basicvars.current, limit, step,
+                    control.type == vt_intword && step == 1);
+    }
+}
+
+// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
+void exec_next() {
+    check_escape();
+    for (;;) {
+        waddr block;
+        stack_item_kind top = get_topitem();
+        if (top == item_intfor || top == item_floatfor) {
+            block = get_stacktop();
+        } else {
+            block = get_for();
+            if (block == 0) error(err_notfor);
+        }
+        waddr next_token = basicvars.current;
+        basicvars.current++;
+        waddr address = get32(block + for_address);
+        if (!isateol(basicvars.current) && byte_at(basicvars.current) != ',') {
+            lvalue named;
+            get_lvalue(named);
+            if (named.address != address) error(err_differentvar);
+        }
+        std::int32_t type = gets32(block + for_type);
+        bool again;
+        if (gets32(block) == item_intfor) {
+            std::int32_t limit = gets32(block + for_limit), step = gets32(block + for_step);
+            if (get32(block + for_simple) & 0xff) {
+                checked_varaddr(address, 4);
+                std::int32_t v = std::int32_t(get32(address) + 1u);
+                put32(address, std::uint32_t(v));
+                again = v <= limit;
+            } else {
+                std::int64_t sum;   // compared untruncated for a byte
+                switch (type) {
+                case vt_intword: {
+                    checked_varaddr(address, 4);
+                    std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+                    put32(address, std::uint32_t(v));
+                    sum = v;
+                    break;
+                }
+                case vt_intwordptr: {
+                    std::int32_t v = std::int32_t(std::uint32_t(get_integer(address)) + std::uint32_t(step));
+                    store_integer(address, v);
+                    sum = v;
+                    break;
+                }
+                case vt_intbyteptr:
+                    check_write(address, 1);
+                    sum = std::int64_t(byte_at(address)) + step;
+                    set_byte(address, std::uint8_t(sum));
+                    break;
+                default:
+                    internal_error(module_name);
+                }
+                again = step > 0 ? sum <= limit : sum >= limit;
+            }
+        } else {
+            double limit = getdouble(block + for_limit), step = getdouble(block + for_step), v;
+            if (type == vt_float) {
+                checked_varaddr(address, 8);
+                v = getdouble(address) + step;
+                putdouble(address, v);
+            } else if (type == vt_floatptr) {
+                v = get_float(address) + step;
+                store_float(address, v);
+            } else {
+                internal_error(module_name);
+            }
+            again = step > 0.0 ? v <= limit : v >= limit;
+        }
+        if (again) {
+            jump(next_token, checked_position(get32(block + for_body)));
+            return;
+        }
+        pop_for();
+        if (byte_at(basicvars.current) != ',') {
+            check_ateol();
+            return;
+        }
+    }
+}
+
+void exec_repeat() {
+    basicvars.current = statement_after(basicvars.current + 1, true);
+    push_repeat();
+}
+
+void exec_until() {
+    waddr until_token = basicvars.current;
+    waddr block;
+    if (get_topitem() == item_repeat) {
+        block = get_stacktop();
+    } else {
+        block = get_repeat();
+        if (block == 0) error(err_notrepeat);
+    }
+    check_escape();
+    basicvars.current++;
+    if (!eval_condition()) {
+        jump(until_token, checked_position(get32(block + repeat_body)));
+        return;
+    }
+    pop_repeat();
+    check_ateol();
+}
+
+// WHILE: tests the condition once here; afterwards ENDWHILE makes the test at the bottom.
+void exec_while() {
+    waddr token = basicvars.current;
+    waddr condition = token + 3;
+    basicvars.current = condition;
+    if (eval_condition()) {
+        check_ateol();
+        basicvars.current = statement_after(basicvars.current, true);
+        push_while(condition);
+        return;
+    }
+    if (byte_at(token) == tk_while) {
+        jump(token, offset_dest(token + 1));
+        return;
+    }
+    // First false test: find the matching ENDWHILE, across lines and nested loops.
+    int depth = 1;
+    waddr p = basicvars.current;
+    for (;;) {
+        std::uint8_t b = byte_at(p);
+        if (b == tk_eol) {
+            waddr line = next_line(p);
+            if (is_end_marker(line)) error(err_endwhilemiss);
+            p = first_token(line);
+            continue;
+        }
+        if (b == tk_xwhile || b == tk_while) {
+            depth++;
+        } else if (b == tk_endwhile && --depth == 0) {
+            break;
+        }
+        p = skip_token(p);
+    }
+    waddr dest = statement_after(p + 1, false);
+    if (fits_offset(token + 1, dest)) {
+        set_dest(token + 1, dest);
+        set_byte(token, tk_while);
+    }
+    jump(token, dest);
+}
+
+void exec_endwhile() {
+    waddr token = basicvars.current;
+    if (!isateol(token + 1)) bad_syntax();
+    waddr block;
+    if (get_topitem() == item_while) {
+        block = get_stacktop();
+    } else {
+        block = get_while();
+        if (block == 0) error(err_notwhile);
+    }
+    check_escape();
+    basicvars.current = checked_position(get32(block + while_cond));
+    if (eval_condition()) {
+        jump(token, checked_position(get32(block + while_body)));
+        return;
+    }
+    pop_while();
+    basicvars.current = statement_after(token + 1, true);
+}
+
+// IF, first execution: decides single-line or block IF, finds both destinations, caches them.
+void exec_xif() {
+    waddr token = basicvars.current;
+    basicvars.current = token + 5;
+    bool condition = eval_condition();
+    waddr after = basicvars.current;
+    waddr when_true, when_false;
+    std::uint8_t resolved;
+    if (byte_at(after) == tk_then && byte_at(after + 1) == tk_eol) {
+        resolved = tk_blockif;
+        when_true = first_token(next_line(after + 1));
+        when_false = blockif_false_dest(after + 1, condition);
+    } else {
+        resolved = tk_singlif;
+        singlif_dests(after, when_true, when_false);
+    }
+    if (fits_offset(token + 1, when_true) && fits_offset(token + 3, when_false)) {
+        set_dest(token + 1, when_true);
+        set_dest(token + 3, when_false);
+        set_byte(token, resolved);
+    }
+    take_if_branch(token, condition ? when_true : when_false);
+}
+
+void exec_blockif() {
+    waddr token = basicvars.current;
+    basicvars.current = token + 5;
+    bool condition = eval_condition();
+    jump(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+}
+
+void exec_singlif() {
+    waddr token = basicvars.current;
+    basicvars.current = token + 5;
+    bool condition = eval_condition();
+    take_if_branch(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+}
+
+// Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.
+void exec_xelse() {
+    waddr token = basicvars.current;
+    waddr dest = first_token(next_line(line_end(token + 3)));
+    if (fits_offset(token + 1, dest)) {
+        set_dest(token + 1, dest);
+        set_byte(token, tk_else);
+    }
+    jump(token, dest);
+}
+
+// Line-start ELSE reached by the true branch of a block IF: go past the matching ENDIF.
+void exec_xlhelse() {
+    waddr token = basicvars.current;
+    int depth = start_blockif(token) ? 2 : 1;   // ELSE IF ... THEN opens a block of its own
+    waddr dest = 0;
+    for (waddr line = next_line(line_end(token));; line = following_line(line)) {
+        if (is_end_marker(line)) error(err_endifmiss);
+        waddr p = first_token(line);
+        if (byte_at(p) == tk_endif && --depth == 0) {
+            dest = statement_after(p + 1, false);
+            break;
+        }
+        if (start_blockif(p)) depth++;
+    }
+    if (fits_offset(token + 1, dest)) {
+        set_dest(token + 1, dest);
+        set_byte(token, tk_lhelse);
+    }
+    jump(token, dest);
+}
+
+// Resolved ELSE, WHEN and OTHERWISE: jump by the cached offset.
+void exec_elsewhen() {
+    waddr token = basicvars.current;
+    jump(token, offset_dest(token + 1));
+}
+
+void exec_endifcase() {
+    waddr after = basicvars.current + 1;
+    if (!isateol(after)) bad_syntax();
+    basicvars.current = statement_after(after, true);
+}
+
+// CASE, first execution: builds the table of WHEN clauses in the heap.
+void exec_xcase() {
+    waddr token = basicvars.current;
+    waddr p = token + 5, last = 0;
+    for (; byte_at(p) != tk_eol; p = skip_token(p)) last = p;
+    if (last == 0 || byte_at(last) != tk_of) error(err_ofmiss);
+    std::vector<waddr> clauses;
+    waddr default_dest = 0;
+    bool have_otherwise = false;
+    int depth = 1;
+    for (waddr line = next_line(p);; line = following_line(line)) {
+        if (is_end_marker(line)) error(err_endcasemiss);
+        waddr first = first_token(line);
+        std::uint8_t b = byte_at(first);
+        if ((b == tk_xwhen || b == tk_when) && depth == 1) {
+            if (clauses.size() / 2 >= max_when) error(err_whencount);
+            clauses.push_back(first + 3);
+            clauses.push_back(statement_after(statement_end(first + 3), false));
+        } else if ((b == tk_xotherwise || b == tk_otherwise) && depth == 1) {
+            default_dest = statement_after(first + 3, false);
+            have_otherwise = true;
+        } else if (b == tk_endcase) {
+            if (--depth == 0) {
+                if (!have_otherwise) default_dest = first + 1;
+                break;
+            }
+        }
+        if (line_has_case(first)) depth++;
+    }
+    std::uint32_t count = std::uint32_t(clauses.size() / 2);
+    waddr table = allocmem(ct_clauses + count * ct_pair);
+    put32(table + ct_count, count);
+    put32(table + ct_default, default_dest);
+    for (std::uint32_t i = 0; i < 2 * count; i++) put32(table + ct_clauses + 4 * i, clauses[i]);
+    set_address(token, table);
+    set_byte(token, tk_case);
+    exec_case();
+}
+
+// CASE, resolved: compares the value with each WHEN list in turn and jumps to the clause.
+void exec_case() {
+    waddr token = basicvars.current;
+    waddr table = case_table(token);
+    basicvars.current = token + 5;
+    expression();
+    case_value cv{get_topitem(), 0, 0.0, 0, 0};
+    switch (cv.kind) {
+    case item_int:
+        cv.ival = pop_int();
+        break;
+    case item_float:
+        cv.fval = pop_float();
+        break;
+    case item_string:
+    case item_strtemp: {
+        // The value stays on the stack as a temporary of its own while the WHEN values are
+        // evaluated (they may change the variable it came from); unwinding frees it.
+        string_value s = pop_string();
+        if (cv.kind == item_string && s.length > 0) {
+            waddr copy = alloc_string(s.length);
+            std::memmove(host(copy), host(s.text), std::size_t(s.length));
+            s.text = copy;
+        }
+        cv.kind = item_strtemp;
+        cv.length = s.length;
+        cv.text = s.text;
+        push_strtemp(s.length, s.text);
+        break;
+    }
+    default:
+        error(err_numstr);
+    }
+    std::uint32_t count = get32(table + ct_count);
+    waddr dest = 0;
+    for (std::uint32_t i = 0; i < count && dest == 0; i++) {
+        waddr list = checked_dest(get32(table + ct_clauses + i * ct_pair));
+        if (basicvars.trace_flags & trace_lines) {
+            waddr line = find_linestart(list);
+            if (line != 0) trace_line(get_lineno(line));
+        }
+        basicvars.current = list;
+        for (;;) {
+            expression();
+            if (when_matches(cv)) {
+                dest = checked_dest(get32(table + ct_clauses + i * ct_pair + 4));
+                break;
+            }
+            std::uint8_t b = byte_at(basicvars.current);
+            if (b == ',') {
+                basicvars.current++;
+            } else if (b == ':' || b == tk_eol) {
+                break;
+            } else {
+                bad_syntax();
+            }
+        }
+    }
+    if (cv.kind == item_strtemp) {
+        string_value s = pop_string();
+        if (s.length > 0) free_string(s.length, s.text);
+    }
+    if (dest == 0) dest = checked_dest(get32(table + ct_default));
+    jump(token, dest);
+}
+
+// WHEN or OTHERWISE reached by the previous clause: the CASE is finished; go past ENDCASE.
+void exec_xwhen() {
+    waddr token = basicvars.current;
+    waddr eol = line_end(token + 3);
+    int depth = 1 + (line_has_case(token + 3) ? 1 : 0);
+    waddr dest = find_endcase(eol, depth);
+    if (fits_offset(token + 1, dest)) {
+        set_dest(token + 1, dest);
+        set_byte(token, byte_at(token) == tk_xwhen ? tk_when : tk_otherwise);
+    }
+    jump(token, dest);
+}
+
+void exec_goto() {
+    check_escape();
+    waddr token = basicvars.current;
+    waddr dest = line_destination(token + 1);
+    check_ateol();
+    jump(token, dest);
+}
+
+void exec_gosub() {
+    check_escape();
+    waddr token = basicvars.current;
+    waddr dest = line_destination(token + 1);
+    check_ateol();
+    push_gosub();
+    jump(token, dest);
+}
+
+void exec_return() {
+    waddr token = basicvars.current;
+    basicvars.current++;
+    check_ateol();
+    if (basicvars.gosub_block == 0) error(err_returnmiss);
+    if (get_topitem() != item_gosub) {
+        // A GOSUB made outside the running function cannot be returned from inside it.
+        waddr fn = innermost_fn_block();
+        if (fn != 0 && basicvars.gosub_block > fn) error(err_returnmiss);
+        empty_stack(item_gosub);
+    }
+    gosub_record back = pop_gosub();
+    jump(token, checked_position(back.return_pos));
+}
+
+void exec_on() {
+    waddr next = basicvars.current + 1;
+    if (byte_at(next) == tk_error) {
+        basicvars.current = next;
+        exec_onerror();
+    } else if (isateol(next)) {
+        basicvars.current = next;
+        emulate_on();
+    } else {
+        exec_onbranch();
+    }
+}
+
+// Resolves the tk_xlinenum at `token` to the executable form of its line, rewriting it as
+// tk_linenum; "Cannot find line" unless a line has exactly that number.
+waddr set_linedest(waddr token) {
+    std::uint32_t n = get_linenum(token);
+    waddr line = find_line(n);
+    if (get_lineno(line) != n) error(err_linemissing, int(n));
+    waddr dest = first_token(line);
+    set_address(token, dest);
+    set_byte(token, tk_linenum);
+    return dest;
+}

@@ -147,9 +147,15 @@ void dim_variable() {
 
 int read_nesting = 0;   // numeric items being evaluated (an FN in an item may READ again)
 
+// Counts a numeric item being evaluated, and when an error unwinds through the evaluation, gives
+// back the saved position READ took (the error has already been attributed to the READ's line).
 struct nesting_guard {
+    std::int32_t depth = basicvars.current_depth;
     nesting_guard() { ++read_nesting; }
-    ~nesting_guard() { --read_nesting; }
+    ~nesting_guard() {
+        --read_nesting;
+        if (basicvars.current_depth > depth) basicvars.current_depth = depth;
+    }
     nesting_guard(const nesting_guard&) = delete;
     nesting_guard& operator=(const nesting_guard&) = delete;
 };
@@ -450,7 +456,7 @@ void exec_restore() {
         basicvars.error_handler = saved.handler;
         basicvars.error_stack = saved.stack_level;
     } else if (b == tk_data) {
-        basicvars.current++;
+        basicvars.current = skip_token(basicvars.current);   // DATA and its operand
         check_ateol();
         if (get_topitem() != item_data) error(err_datanotop);
         basicvars.data_pointer = pop_data();

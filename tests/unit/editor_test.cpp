@@ -209,12 +209,15 @@ struct edit_session {
         self[n > 0 ? n : 0] = 0;
         std::string tolvan = std::string(self);
         tolvan = tolvan.substr(0, tolvan.rfind('/')) + "/tolvan";
+        const char* old_tmpdir = std::getenv("TMPDIR");
+        std::string saved_tmpdir = old_tmpdir != nullptr ? old_tmpdir : "";
         setenv("EDITOR", script.c_str(), 1);
         setenv("TMPDIR", tmpdir.c_str(), 1);
         std::string command = "cd '" + dir + "' && '" + tolvan + "' < in.txt > out.txt 2>&1";
         std::system(command.c_str());
         unsetenv("EDITOR");
-        unsetenv("TMPDIR");
+        if (old_tmpdir != nullptr) setenv("TMPDIR", saved_tmpdir.c_str(), 1);
+        else unsetenv("TMPDIR");
         std::string out = read_file(dir + "/out.txt");
         std::size_t banner = out.find("bytes free");   // drop the banner
         if (banner != std::string::npos) out = out.substr(out.find('\n', banner) + 2);
@@ -258,4 +261,74 @@ TEST(ExternalEditor, NoCharacterOfTheFileNameReachesTheShell) {
     EXPECT_EQ(out, "   10PRINT \"new\"\n");
     EXPECT_EQ(read_file(s.dir + "/hacked"), "<missing>");
     EXPECT_EQ(read_file(s.dir + "/hacked2"), "<missing>");
+}
+
+// ---- loading damaged tokenised files ----
+
+namespace {
+
+std::string fixture(const char* name) {
+    std::string here = __FILE__;
+    return here.substr(0, here.rfind("/unit/")) + "/sessions/editor/fixtures/" + name;
+}
+
+// The program in memory is well formed: lines of sane length in ascending order, each valid,
+// ending with the marker, with LOMEM past it.
+void expect_well_formed() {
+    waddr p = basicvars.program_start;
+    std::int64_t last = -1;
+    int lines = 0;
+    while (!is_end_marker(p)) {
+        ASSERT_GE(get_linelen(p), 7u);
+        ASSERT_LE(get_linelen(p), 1024u);
+        ASSERT_TRUE(isvalid(p)) << "line " << get_lineno(p);
+        ASSERT_GT(std::int64_t(get_lineno(p)), last);
+        last = get_lineno(p);
+        p += get_linelen(p);
+        ASSERT_LE(p, basicvars.top);
+        ++lines;
+    }
+    EXPECT_LE(p + 8, basicvars.lomem);
+    EXPECT_TRUE(isvalidprog());
+}
+
+}  // namespace
+
+// Damaged copies of a tokenised file and of a text file (bytes changed, cut out or put in) load
+// or fail with an error, and in either case leave a well-formed program in memory.
+TEST(Loader, DamagedFilesLeaveAWellFormedProgram) {
+    for (const char* name : {"keywords.bbc", "keywords.txt"}) {
+        bool tokenised = std::string(name).ends_with(".bbc");
+        std::string image = read_file(fixture(name));
+        ASSERT_GT(image.size(), 100u);
+        std::string path = "/tmp/tolvan-loader-" + std::to_string(getpid()) + ".bas";
+        std::uint32_t seed = 12345;
+        auto rnd = [&seed](std::uint32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % n;
+        };
+        int failed_loads = 0;
+        for (int round = 0; round < 300; round++) {
+            fresh_program fp;
+            std::string data = image;
+            int changes = 1 + int(rnd(6));
+            for (int i = 0; i < changes && !data.empty(); i++) {
+                std::uint32_t at = rnd(std::uint32_t(data.size()));
+                switch (rnd(3)) {
+                case 0: data[at] = char(rnd(256)); break;
+                case 1: data.erase(at, 1 + rnd(20)); break;
+                default: data.insert(at, 1 + rnd(5), char(rnd(256))); break;
+                }
+            }
+            if (tokenised && !data.empty()) data[0] = '\r';
+            write_file(path, data);
+            if (raises([&] { read_basic(path.c_str()); })) failed_loads++;
+            expect_well_formed();
+            if (HasFatalFailure()) break;
+        }
+        std::remove(path.c_str());
+        if (tokenised) {
+            EXPECT_GT(failed_loads, 0) << "some damage must be noticed";
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/basicdefs.h"
+#include "core/errors.h"
 #include "screen/textgraph.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(plain_stream, control_codes_keep_in_step) {
         {{22, 10, 'M'}, "M"},
         {{23, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'J'}, "J"},
         {{24, 1, 2, 3, 4, 5, 6, 7, 8, 'Y'}, "Y"},
-        {{25, 'a', 10, 'b', 13, 'c', 'P'}, "P"},
+        {{22, 7, 25, 'a', 10, 'b', 13, 'c', 'P'}, "P"},   // mode 7: plotting does nothing
         {{28, 'a', 'b', 'c', 'd', 'W'}, "W"},
         {{29, 10, 10, 10, 10, 'O'}, "O"},
         {{31, 10, 13, 'T'}, "T"},
@@ -155,6 +156,32 @@ TEST(text_cursor, off_and_on_are_ten_bytes) {
     emulate_on();
     emulate_vdu('b');
     EXPECT_EQ(s.finish(), "ab");
+}
+
+}   // namespace
+
+namespace {
+
+// Any byte stream leaves the driver in a sound state: errors are Basic errors, never crashes,
+// and the cursor stays inside the window.
+TEST(vdu_stream, random_bytes_never_break_the_driver) {
+    plain_screen s;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) & 0xff);
+    };
+    for (int i = 0; i < 200000; i++) {
+        int b = next();
+        if (b == 22 && (next() & 1)) b = 7;   // keep mode changes from dominating
+        try {
+            emulate_vdu(b);
+        } catch (const basic_unwind&) {
+        }
+        ASSERT_GE(emulate_pos(), 0);
+        ASSERT_GE(emulate_vpos(), 0);
+        ASSERT_LE(emulate_vpos(), emulate_vdufn(133) - emulate_vdufn(135));
+    }
 }
 
 }   // namespace

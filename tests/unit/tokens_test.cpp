@@ -286,6 +286,12 @@ TEST_F(Tokens, LowerCaseCommandsOnlyAtThePrompt) {
     EXPECT_EQ(show(tok("NEW").exec), show({0xfc, 0x11}));
     EXPECT_EQ(show(tok("RUN").exec), show({0xd6}));
     EXPECT_EQ(show(tok("QUIT").exec), show({0xce}));
+    // nor in EVAL and DATA texts and unnumbered lines of program files, where they are names
+    EXPECT_EQ(tok("list", false).exec[0], 0x01);
+    basicvars.load_line = 3;
+    EXPECT_EQ(tok("old=new").exec[0], 0x01);
+    EXPECT_EQ(show(tok("OLD").exec), show({0xfc, 0x12}));
+    basicvars.load_line = 0;
 }
 
 TEST_F(Tokens, LineNumberReferences) {
@@ -620,4 +626,92 @@ TEST_F(Tokens, RandomLinesTokeniseToValidLines) {
         ++valid;
     }
     EXPECT_GT(valid, 19000);
+}
+
+// ---- listing and tokenising again ----
+
+namespace {
+
+// The listing of `line` with LISTO 1, a blank after the line number (so that a line whose text
+// starts with a digit lists as its own number and not a longer one).
+std::string listing(waddr line) {
+    basicvars.list_flags = 1;
+    reset_indent();
+    char* text = reinterpret_cast<char*>(host(basicvars.string_work));
+    expand(line, text);
+    return text;
+}
+
+// The whole stored line of `text` as bytes.
+bytes stored(const std::string& text) {
+    tokenize(text.c_str(), basicvars.thisline, true);
+    bytes b;
+    for (std::uint32_t i = 0; i < get_linelen(basicvars.thisline); ++i) b.push_back(byte_at(basicvars.thisline + i));
+    return b;
+}
+
+}  // namespace
+
+TEST_F(Tokens, ListedLinesTokeniseToTheSameBytes) {
+    const char* lines[] = {
+        "10 PRINT \"A\"\"B\";A%,a%(1),@%:GOTO 20",
+        "20 IF X THEN 100 ELSE 200",
+        "30 ON X GOSUB 10,20,30:RESTORE 40",
+        "40 DRAW BY 10,10:POINT TO 1,2:FILL BY 3,4:MOVEBY 5,6",
+        "50 DATA 1,\"two\",  three",
+        "60 REM anything (( goes \"",
+        "70 *echo hello",
+        "80 DEF PROCx(a$,b%):LOCAL c:ENDPROC",
+        "90 X=TEMPO:TEMPO 5:A=TOP:B=&FF+%101-1.5E-3",
+        "100 ELSE PRINT a[1]+a().b()",
+        "110 CASE X OF:WHEN 1,2:OTHERWISE PRINT:ENDCASE",
+        "120 REPEAT:X+=1:Y-=2:UNTIL X>=10 OR Y<=0 AND Z<>1",
+        "130 PRINT 1<<2>>3>>>4, LEFT$(A$,2), MID$(A$,1,2), TAB(3) SPC 2",
+        "140 WHILE X:ENDWHILE:TRACE PROC:TRACE ON",
+        "150 PRINT 1.2.3, .5.3, 1ELSE 2",
+        "160 X = FNfoo(1) + EOF#1",
+    };
+    for (const char* text : lines) {
+        const bytes first = stored(text);
+        const std::string listed = listing(basicvars.thisline);
+        EXPECT_EQ(show(stored(listed)), show(first)) << text << " listed as " << listed;
+    }
+    // the listing is the text, with keywords written out in full
+    stored("10 P.\"x\";:E.");
+    EXPECT_EQ(listing(basicvars.thisline), "   10 PRINT\"x\";:ENDPROC");
+}
+
+// After one listing a random line reaches a fixed point: listing it and tokenising it again changes
+// nothing more (the first round may change it: abbreviations expand). Token bytes typed directly
+// are left out: they do not start a line-number list, while the keyword they list as does.
+TEST_F(Tokens, RandomLinesSurviveListingAndTokenisingAgain) {
+    std::mt19937 rng(777);
+    const char* pieces[] = {"PRINT", "GOTO", " ", "1", "9", ".", "E", "e", "&", "%", "\"", "(", ")", "[", "]",
+                            ":", "*", "A", "a", "%", "$", ",", "PROC", "FN", "REM", "DATA", "TRACE", "ELSE",
+                            "THEN", "DRAW", "BY", "TO", "@", "?", "!", "<", ">", "=", "+", "-", "X%", "LISTIF",
+                            "CASE", "IF", "P.", "1E", "\t", "LEFT$(", "END", "COUNT", "E.", "TIME$", "ON"};
+    for (int round = 0; round < 5000; ++round) {
+        std::string text = "10 ";
+        const int n = int(rng() % 30);
+        for (int i = 0; i < n; ++i) text += pieces[rng() % std::size(pieces)];
+        bytes second, third;
+        std::string listed;
+        // the line number and the source form; the executable form can differ where the first
+        // round closed a string and so removed one of the line's errors
+        auto source_of = [](const bytes& line) {
+            bytes b(line.begin() + line_source, line.begin() + get_exec(basicvars.thisline));
+            b.push_back(line[0]);
+            b.push_back(line[1]);
+            return b;
+        };
+        bool failed = raises([&] {
+            stored(text);
+            listed = listing(basicvars.thisline);
+            second = source_of(stored(listed));
+            listed = listing(basicvars.thisline);
+            third = source_of(stored(listed));
+        });
+        if (failed) continue;
+        ASSERT_EQ(show(third), show(second)) << show(bytes(text.begin(), text.end())) << " listed as " << show(bytes(listed.begin(), listed.end()));
+    }
 }

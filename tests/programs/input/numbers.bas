@@ -15,3 +15,7 @@
 150 DIM N(3):INPUT N(2)
 160 PRINT ;N(2) :REM expect: ?6.25
 170 PRINT "abc";:INPUT X:PRINT COUNT :REM expect: abc?         0
+180 INPUT A
+190 PRINT ;A :REM expect: ??5
+200 INPUT A%
+210 REM expect error: ?Number is out of range at line 200

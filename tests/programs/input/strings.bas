@@ -12,3 +12,6 @@
 120 PRINT $S%;S%?4 :REM expect: ?text13
 130 INPUT A$
 140 PRINT "[";A$;"]" :REM expect: ?[""]
+150 INPUT A$
+160 PRINT "[";A$;"]" :REM expect: ?Warning: '"' missing at line 150
+170 REM expect: [abc]

@@ -1,0 +1,38 @@
+// mainstate_flow.h - helpers shared by the loop and branch statements and the PROC statements.
+// Internal to mainstate.cpp and mainstate_proc.cpp; no other module includes it.
+
+#pragma once
+
+#include "core/basicdefs.h"
+#include "core/errors.h"
+
+// The Escape poll of every statement that loops, jumps or calls.
+inline void check_escape() {
+    if (basicvars.escape_flag) [[unlikely]]
+        error(err_escape);
+}
+
+// A position read back from a token operand or a heap record: it must lie in the arena, else the
+// internal error (the program has been overwritten). Positions from stack entries are checked by
+// the stack module's checked_position.
+waddr checked_dest(waddr p);
+
+// Trace output of a taken jump: the branch (TRACE GOTO) and, when it lands on another line, the
+// new line's number (TRACE ON).
+void trace_jump(waddr from, waddr to);
+
+// The first end-of-statement byte (0x00, ':' or a mid-line ELSE) at or after token `p`.
+waddr statement_end(waddr p);
+
+// The first statement after the end-of-statement byte at `p`: over one ':', and over the end of
+// the line to the next line's executable form (tracing its number when `trace` is set).
+waddr statement_after(waddr p, bool trace);
+
+// Starts the procedure whose resolved call token is at `token`. Arguments are bound, then the
+// PROC block is pushed with the return position: the end of the call statement (`from_on` false,
+// which insists that the statement ends after the call) or the statement after the whole ON
+// statement (`from_on` true). Leaves current at the procedure's body.
+void enter_procedure(waddr token, bool from_on);
+
+// The innermost FN block's payload on the chain of PROC/FN blocks, or 0 when no FN is running.
+waddr innermost_fn_block();
