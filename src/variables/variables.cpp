@@ -652,6 +652,11 @@ waddr checked_descriptor(waddr descriptor) { return checked_descriptor(descripto
 waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
     if (!in_arena(descriptor, array_descriptor_size)) [[unlikely]]
         broken();
+    // Elements live in the heap or on the Basic stack, both inside the workspace: a poked
+    // descriptor must not reach the static variables, the line buffers or the libraries.
+    auto in_workspace = [](waddr a, std::uint64_t n) {
+        return a <= basicvars.workspace_end && n <= basicvars.workspace_end - a;
+    };
     std::uint32_t dims = get32(descriptor + ad_dimcount);
     if (dims < 1 || dims > max_dimensions) [[unlikely]]
         broken();
@@ -666,8 +671,8 @@ waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
     }
     std::uint32_t total = get32(descriptor + ad_total);
     std::uint64_t bytes = std::uint64_t(total) * element_size;
-    if (product != total || bytes > 0xffffffffull || !in_arena(get32(descriptor + ad_elements), std::uint32_t(bytes)))
-        [[unlikely]] broken();
+    if (product != total || !in_workspace(get32(descriptor + ad_elements), bytes)) [[unlikely]]
+        broken();
     return descriptor;
 }
 
