@@ -609,6 +609,7 @@ void assign_page() {
     }
     basicvars.page = basicvars.address_base + std::uint32_t(value);
     clear_program();
+    init_expressions();   // clearing the program emptied the stack: the statement needs its level back
 }
 
 // PTR#channel = value and EXT#channel = value.

@@ -147,9 +147,15 @@ void dim_variable() {
 
 int read_nesting = 0;   // numeric items being evaluated (an FN in an item may READ again)
 
+// Counts a numeric item being evaluated, and when an error unwinds through the evaluation, gives
+// back the saved position READ took (the error has already been attributed to the READ's line).
 struct nesting_guard {
+    std::int32_t depth = basicvars.current_depth;
     nesting_guard() { ++read_nesting; }
-    ~nesting_guard() { --read_nesting; }
+    ~nesting_guard() {
+        --read_nesting;
+        if (basicvars.current_depth > depth) basicvars.current_depth = depth;
+    }
     nesting_guard(const nesting_guard&) = delete;
     nesting_guard& operator=(const nesting_guard&) = delete;
 };

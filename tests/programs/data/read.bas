@@ -17,6 +17,8 @@
 170 READ                                            :REM a READ with no places reads nothing
 172 DATA FNr,3,4,FNs,FNr,5
 174 READ a,b,c:PRINT STR$(a);" ";STR$(b);" ";STR$(c)   :REM expect: 30 4 51
+176 DATA 1/0,1/0,1/0,1/0,1/0,1/0,1/0,1/0,1/0,1/0,1/0,1/0,42
+178 n%=0:REPEAT:v=FNsafe:n%+=1:UNTIL v<>-1 OR n%>20:PRINT STR$(v);" ";STR$(n%)   :REM expect: 42 13
 180 DATA 6,"s",,8
 190 READ S:PRINT STR$(S)                            :REM expect: 6
 200 READ S                                          :REM expect: Type mismatch: number wanted /200
@@ -39,3 +41,7 @@
 390 REM items that call functions which READ in their turn
 400 DEF FNr:LOCAL q:READ q:=q*10
 410 DEF FNs:LOCAL q:READ q:=q+1
+420 DEF FNsafe
+430 LOCAL ERROR:ON ERROR LOCAL =-1
+440 READ q
+450 =q

@@ -27,11 +27,17 @@
 270 RESTORE +1000:READ a                       :REM expect: There are no more 'DATA' statements to read /270
 280 RESTORE DATA                               :REM expect: 'RESTORE DATA' information is not the top item on the Basic stack /280
 290 RESTORE ERROR                              :REM expect: 'RESTORE ERROR' information is not the top item on the Basic stack /290
-300 RESTORE 30:READ a:READ b:PRINT STR$(a);STR$(b)   :REM expect: 12
-310 REM RESTORE ERROR gives the outer handler back
+300 RESTORE 30:READ a:PROCd:READ b:PRINT STR$(a);STR$(b)   :REM expect: 9
+310 REM expect: 12
 320 PROCe                                      :REM expect: outer /430
 330 PRINT "done"                               :REM expect: done
 340 END
+350 REM LOCAL DATA and RESTORE DATA end their lines: DATA keeps the rest of a line as data
+360 DEF PROCd
+370 LOCAL DATA
+380 RESTORE 150:READ q:PRINT STR$(q)
+390 RESTORE DATA
+400 ENDPROC
 410 DEF PROCe
 420 LOCAL ERROR:ON ERROR LOCAL PRINT "local":ENDPROC
 430 RESTORE ERROR:ERROR 100,"outer"

@@ -29,7 +29,9 @@
 290 PRINT ;FNint(3.7)
 300 REM expect: 3
 310 PRINT ;FNloop
-320 REM expect: 6
+315 REM expect: 6
+320 PRINT ;FNgs
+325 REM expect: 12
 330 END
 1000 DEF FNsq(x)=x*x
 1010 DEF FNfact(n%):IF n%<=1 THEN =1 ELSE =n%*FNfact(n%-1)
@@ -49,3 +51,5 @@
 1150 DEF FNparam(p$):p$=p$+"!":=p$
 1160 DEF FNint(i%)=i%
 1170 DEF FNloop:LOCAL i%,t%:FOR i%=1 TO 3:t%=t%+i%:NEXT:=t%
+1180 DEF FNgs:GOSUB 1190:=R%
+1190 R%=12:RETURN
