@@ -341,8 +341,7 @@ void do_getfloat() { push_float(get_float(indirect_address())); }
 
 void do_getstring() {
     std::uint32_t a = indirect_address();
-    check_read(a, 1);
-    std::int32_t length = get_stringlen(a);
+    std::int32_t length = get_stringlen(a);   // bounded by the workspace: 0 outside it
     check_read(a, std::uint32_t(length));
     push_dolstring(length, a);
 }
@@ -368,6 +367,56 @@ void do_unaryminus() {
     case item_float: putdouble(t + 4, -getdouble(t + 4)); break;
     default: error(err_numeric);
     }
+}
+
+// Strings pushed by reference (variables, array elements, $ memory) must keep the value they had
+// when they were evaluated, but a function called later in the same expression can assign to
+// them and so free or overwrite the text. Before any FN call, the pending operands of the
+// expression levels above the innermost control block (all contiguous operand entries from the
+// top down) have their referenced strings copied into temporaries they own.
+void pin_string_operands() {
+    waddr at = basicvars.stack_top;
+    while (at < basicvars.himem) {
+        std::uint32_t size;
+        switch (gets32(at)) {
+        case item_int:
+        case item_intarray:
+        case item_floatarray:
+        case item_strarray: size = 8; break;
+        case item_float:
+        case item_strtemp: size = 12; break;
+        case item_string: {
+            std::int32_t length = gets32(at + 4);
+            waddr text = get32(at + 8);
+            if (length > 0 && length <= max_string_length && in_arena(text, std::uint32_t(length))) {
+                waddr copy = alloc_string(length);
+                std::memmove(host(copy), host(text), std::size_t(length));
+                put32(at + 8, copy);
+                put32(at, item_strtemp);
+            }
+            size = 12;
+            break;
+        }
+        case item_intarraytemp:
+        case item_floatarraytemp:
+        case item_strarraytemp: size = 56; break;
+        case item_stackmem:
+        case item_stackstrmem: size = 8 + get32(at + 4); break;
+        default: return;   // the expression level's operator stack or a control block
+        }
+        if (size > basicvars.himem - at) return;
+        at += size;
+    }
+}
+
+void do_pinned_xfunction() {
+    pin_string_operands();
+    do_xfunction();
+}
+
+void do_pinned_function() {
+    pin_string_operands();
+    do_function();
 }
 
 // The first evaluation of a variable: look it up, rewrite the token, then go on as the new token.
@@ -431,8 +480,8 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t[tk_intindvar] = do_indrefvar;
     t[tk_floatindvar] = do_indrefvar;
     t[tk_statindvar] = do_statindvar;
-    t[tk_xprocfn] = do_xfunction;
-    t[tk_procfn] = do_function;
+    t[tk_xprocfn] = do_pinned_xfunction;
+    t[tk_procfn] = do_pinned_function;
     t[tk_intzero] = do_intzero;
     t[tk_intone] = do_intone;
     t[tk_smallconst] = do_smallconst;

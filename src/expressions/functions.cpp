@@ -16,6 +16,7 @@
 #include "expressions/convert.h"
 #include "expressions/evaluate.h"
 #include "io/fileio.h"
+#include "io/iostate.h"
 #include "io/keyboard.h"
 #include "os/emulate.h"
 #include "program/tokens.h"
@@ -359,17 +360,28 @@ std::int32_t instr_position(const str_arg& s, const str_arg& t, std::int32_t sta
     return 0;
 }
 
-void fn_instr() {
-    str_arg s = string_expression();
+// The arguments of INSTR( and VERIFY(: two strings and an optional start (1 when missing or not
+// positive), then the closing bracket.
+struct search_args {
+    str_arg s, t;
+    std::int32_t start;
+};
+
+search_args read_search_args() {
+    search_args a{string_expression(), {}, 1};
     expect(',', err_comma);
-    str_arg t = string_expression();
-    std::int32_t start = 1;
+    a.t = string_expression();
     if (byte_at(basicvars.current) == ',') {
         ++basicvars.current;
-        start = eval_integer();
-        if (start <= 0) start = 1;
+        a.start = eval_integer();
+        if (a.start <= 0) a.start = 1;
     }
     expect(')', err_rparmiss);
+    return a;
+}
+
+void fn_instr() {
+    auto [s, t, start] = read_search_args();
     std::int32_t result = instr_position(s, t, start);
     free_arg(t);
     free_arg(s);
@@ -482,23 +494,14 @@ void fn_str() {
     }
     factor();
     stack_item_kind kind = get_topitem();
-    char text[400];
+    char text[number_text_size];
     int n;
     if (hex) {
         n = std::snprintf(text, sizeof text, "%X", unsigned(pop_number_as_int()));
     } else if (kind == item_int) {
         n = std::snprintf(text, sizeof text, "%d", pop_int());
     } else if (kind == item_float) {
-        double v = pop_float();
-        std::int32_t format = gets32(static_value(0));
-        if ((format & 0x1000000) == 0) format = 0xa0a;
-        int precision = (format >> 8) & 0xff;
-        if (precision == 0) precision = 10;
-        switch ((format >> 16) & 0xff) {
-        case 1: n = std::snprintf(text, sizeof text, "%.*E", precision, v); break;
-        case 2: n = std::snprintf(text, sizeof text, "%.*F", precision, v); break;
-        default: n = std::snprintf(text, sizeof text, "%.*G", precision, v); break;
-        }
+        n = format_strdol(text, pop_float());
     } else {
         want_number();
     }
@@ -607,16 +610,7 @@ void fn_val() {
 }
 
 void fn_verify() {
-    str_arg s = string_expression();
-    expect(',', err_comma);
-    str_arg t = string_expression();
-    std::int32_t start = 1;
-    if (byte_at(basicvars.current) == ',') {
-        ++basicvars.current;
-        start = eval_integer();
-        if (start <= 0) start = 1;
-    }
-    expect(')', err_rparmiss);
+    auto [s, t, start] = read_search_args();
     std::int32_t result = 0;
     if (t.length == 0) {
         result = start;

@@ -1,8 +1,8 @@
 REM Functions that read the interpreter's state
-REM args: first second
+REM args: first -x
 PRINT STR$(ARGC)               :REM expect: 2
 PRINT ARGV$ 1                  :REM expect: first
-PRINT ARGV$ 2                  :REM expect: second
+PRINT ARGV$ 2                  :REM expect: -x
 PRINT ARGV$ 0                  :REM expect: state.bas
 PRINT STR$(PAGE)               :REM expect: 0
 IF TOP>PAGE AND LOMEM>=TOP AND END>=LOMEM AND HIMEM>END THEN PRINT "ordered"
