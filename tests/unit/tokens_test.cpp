@@ -219,6 +219,8 @@ TEST_F(Tokens, VariablesStaticAndDynamic) {
     EXPECT_EQ(t.exec[6], ')');
     EXPECT_EQ(t.exec[7], '.');
     EXPECT_EQ(t.exec[8], 0x01);
+    // unless what follows the point was taken as a number with an exponent
+    EXPECT_EQ(show(tok("PRINT a().E+2").exec), show({0xcc, 0x01, 0x09, 0, 0, 0, ')', 0x10}));
 }
 
 TEST_F(Tokens, KeywordsAndAbbreviations) {
@@ -604,7 +606,7 @@ TEST_F(Tokens, RandomLinesTokeniseToValidLines) {
     const char* pieces[] = {"PRINT", "GOTO", " ", "1", "9", ".", "E", "e", "&", "%", "\"", "(", ")", "[", "]", ":",
                             "*", "A", "a", "%", "$", ",", "PROC", "FN", "REM", "DATA", "TRACE", "ELSE", "THEN",
                             "DRAW", "BY", "TO", "@", "?", "!", "<", ">", "=", "+", "-", "X%", "LISTIF", "CASE",
-                            "IF", "P.", "1E", "\xcd", "\xff", "\xfc\x0b", "\x01", "\x1e", "\t", "\x7f", "\xe2"};
+                            "IF", "P.", "1E", "\xcd", "\xff", "\xfc\x0b", "\x01", "\x1e", "\t", "\x7f", "\xe2", ").E"};
     int valid = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text = "10 ";
