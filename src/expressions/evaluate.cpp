@@ -369,6 +369,56 @@ void do_unaryminus() {
     }
 }
 
+// Strings pushed by reference (variables, array elements, $ memory) must keep the value they had
+// when they were evaluated, but a function called later in the same expression can assign to
+// them and so free or overwrite the text. Before any FN call, the pending operands of the
+// expression levels above the innermost control block (all contiguous operand entries from the
+// top down) have their referenced strings copied into temporaries they own.
+void pin_string_operands() {
+    waddr at = basicvars.stack_top;
+    while (at < basicvars.himem) {
+        std::uint32_t size;
+        switch (gets32(at)) {
+        case item_int:
+        case item_intarray:
+        case item_floatarray:
+        case item_strarray: size = 8; break;
+        case item_float:
+        case item_strtemp: size = 12; break;
+        case item_string: {
+            std::int32_t length = gets32(at + 4);
+            waddr text = get32(at + 8);
+            if (length > 0 && length <= max_string_length && in_arena(text, std::uint32_t(length))) {
+                waddr copy = alloc_string(length);
+                std::memmove(host(copy), host(text), std::size_t(length));
+                put32(at + 8, copy);
+                put32(at, item_strtemp);
+            }
+            size = 12;
+            break;
+        }
+        case item_intarraytemp:
+        case item_floatarraytemp:
+        case item_strarraytemp: size = 56; break;
+        case item_stackmem:
+        case item_stackstrmem: size = 8 + get32(at + 4); break;
+        default: return;   // the expression level's operator stack or a control block
+        }
+        if (size > basicvars.himem - at) return;
+        at += size;
+    }
+}
+
+void do_pinned_xfunction() {
+    pin_string_operands();
+    do_xfunction();
+}
+
+void do_pinned_function() {
+    pin_string_operands();
+    do_function();
+}
+
 // The first evaluation of a variable: look it up, rewrite the token, then go on as the new token.
 void do_xvar() {
     waddr token = basicvars.current;
@@ -430,8 +480,8 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t[tk_intindvar] = do_indrefvar;
     t[tk_floatindvar] = do_indrefvar;
     t[tk_statindvar] = do_statindvar;
-    t[tk_xprocfn] = do_xfunction;
-    t[tk_procfn] = do_function;
+    t[tk_xprocfn] = do_pinned_xfunction;
+    t[tk_procfn] = do_pinned_function;
     t[tk_intzero] = do_intzero;
     t[tk_intone] = do_intone;
     t[tk_smallconst] = do_smallconst;
@@ -554,10 +604,14 @@ void expression() {
 }
 
 void factor() {
+    // The top entry may be an operator still pending in the enclosing expression (the '-' of
+    // 5-2*ABS(1)): it is lent as the marker and given back afterwards.
     waddr entry = basicvars.operator_top;
+    std::uint32_t pending = get32(entry);
     put32(entry, 0);
     factor_table[byte_at(basicvars.current)]();
     if (get32(entry) != 0) error(err_badexpr);
+    put32(entry, pending);
 }
 
 std::int32_t eval_integer() {

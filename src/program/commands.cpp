@@ -582,6 +582,8 @@ void print_help() {
         reset_indent();
         char* text = text_buffer();
         expand(line, text);
+        // A listing too long for the line editor could only come back cut short.
+        if (std::strlen(text) >= sizeof buffer) error(err_linetoolong);
         std::snprintf(buffer, sizeof buffer, "%s", text);
     }
     if (!amend_line(buffer, sizeof buffer)) error(err_escape);

@@ -209,12 +209,15 @@ struct edit_session {
         self[n > 0 ? n : 0] = 0;
         std::string tolvan = std::string(self);
         tolvan = tolvan.substr(0, tolvan.rfind('/')) + "/tolvan";
+        const char* old_tmpdir = std::getenv("TMPDIR");
+        std::string saved_tmpdir = old_tmpdir != nullptr ? old_tmpdir : "";
         setenv("EDITOR", script.c_str(), 1);
         setenv("TMPDIR", tmpdir.c_str(), 1);
         std::string command = "cd '" + dir + "' && '" + tolvan + "' < in.txt > out.txt 2>&1";
         std::system(command.c_str());
         unsetenv("EDITOR");
-        unsetenv("TMPDIR");
+        if (old_tmpdir != nullptr) setenv("TMPDIR", saved_tmpdir.c_str(), 1);
+        else unsetenv("TMPDIR");
         std::string out = read_file(dir + "/out.txt");
         std::size_t banner = out.find("bytes free");   // drop the banner
         if (banner != std::string::npos) out = out.substr(out.find('\n', banner) + 2);

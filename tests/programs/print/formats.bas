@@ -21,3 +21,6 @@
 210 @%=&A00:PRINT 1,2 :REM expect: 12
 220 @%=&A00:PRINT "AB",1/4 :REM expect: AB0.25
 230 @%=&90A:PRINT 1E-5 :REM expect:      1E-05
+240 @%="F8.2":PRINT PI :REM expect:     3.14
+250 @%="G10.3":PRINT 1/3;2/3 :REM expect:      0.3330.667
+260 @%="+E12.3":PRINT -1500.5 :REM expect:   -1.500E+03
