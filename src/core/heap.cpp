@@ -37,11 +37,12 @@ bool init_workspace(std::uint32_t size) {
     }
     basicvars.workspace_size = 0;
     if (size == 0) return false;
-    std::uint64_t total = std::uint64_t(size) + 8 * static_var_count + string_work_size +
+    std::uint64_t total = std::uint64_t(size) + 8 * static_var_count + string_work_size + 8 +
                           line_buffer_size * (2 + max_saved_positions) + library_area_size + arena_guard;
     if (total > 0xffff0000ull) return false;
     auto* memory = static_cast<std::uint8_t*>(std::calloc(std::size_t(total), 1));
     if (memory == nullptr) return false;
+    std::free(basicvars.memory);   // an arena made before (a second start, or a test) goes
     basicvars.memory = memory;
     basicvars.arena_size = std::uint32_t(total);
     basicvars.workspace_size = size;
@@ -55,7 +56,7 @@ bool init_workspace(std::uint32_t size) {
     basicvars.statics_base = next;
     next += 8 * static_var_count;
     basicvars.string_work = next;
-    next += string_work_size;
+    next += string_work_size + 8;   // room for a terminator after a text of the longest length
     basicvars.thisline = next;
     next += line_buffer_size;
     basicvars.data_line = next;

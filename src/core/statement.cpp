@@ -200,6 +200,7 @@ void exec_thisline() {
     basicvars.data_pointer = null_addr;
     basicvars.run_flags &= ~rf_data_exhausted;
     clear_error();
+    abandon_stack();   // what an untrapped error or an END in a PROC left behind
     reset_opstack();
     basicvars.local_restart = restart_run;
     with_error_restart([&] { exec_statements(line + get_exec(line)); });

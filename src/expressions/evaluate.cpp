@@ -604,10 +604,14 @@ void expression() {
 }
 
 void factor() {
+    // The top entry may be an operator still pending in the enclosing expression (the '-' of
+    // 5-2*ABS(1)): it is lent as the marker and given back afterwards.
     waddr entry = basicvars.operator_top;
+    std::uint32_t pending = get32(entry);
     put32(entry, 0);
     factor_table[byte_at(basicvars.current)]();
     if (get32(entry) != 0) error(err_badexpr);
+    put32(entry, pending);
 }
 
 std::int32_t eval_integer() {

@@ -16,6 +16,7 @@
 #include "expressions/convert.h"
 #include "expressions/evaluate.h"
 #include "io/fileio.h"
+#include "io/iostate.h"
 #include "io/keyboard.h"
 #include "os/emulate.h"
 #include "program/tokens.h"
@@ -493,23 +494,14 @@ void fn_str() {
     }
     factor();
     stack_item_kind kind = get_topitem();
-    char text[400];
+    char text[number_text_size];
     int n;
     if (hex) {
         n = std::snprintf(text, sizeof text, "%X", unsigned(pop_number_as_int()));
     } else if (kind == item_int) {
         n = std::snprintf(text, sizeof text, "%d", pop_int());
     } else if (kind == item_float) {
-        double v = pop_float();
-        std::int32_t format = gets32(static_value(0));
-        if ((format & 0x1000000) == 0) format = 0xa0a;
-        int precision = (format >> 8) & 0xff;
-        if (precision == 0) precision = 10;
-        switch ((format >> 16) & 0xff) {
-        case 1: n = std::snprintf(text, sizeof text, "%.*E", precision, v); break;
-        case 2: n = std::snprintf(text, sizeof text, "%.*F", precision, v); break;
-        default: n = std::snprintf(text, sizeof text, "%.*G", precision, v); break;
-        }
+        n = format_strdol(text, pop_float());
     } else {
         want_number();
     }

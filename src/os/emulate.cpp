@@ -61,7 +61,8 @@ int run_host_command(const char* command, const char* respfile) {
         if (outfd >= 0) {
             dup2(outfd, STDOUT_FILENO);
         }
-        signal(SIGINT, SIG_DFL);
+        // The command starts with the signal dispositions a shell would give it.
+        for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGFPE, SIGTSTP}) signal(sig, SIG_DFL);
         execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -195,7 +196,8 @@ void emulate_getswino(const char*, int) { error(err_unsupported); }
 void emulate_waitdelay(std::int32_t centiseconds) {
     if (centiseconds <= 0) return;
     active_console().flush();
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(centiseconds) * 10);
+    auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(centiseconds) * 10);
     while (!basicvars.escape_flag) {
         auto now = std::chrono::steady_clock::now();
         if (now >= until) break;

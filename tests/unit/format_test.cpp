@@ -103,6 +103,7 @@ TEST(FormatFloat, LongestTextsFit) {
 #include "core/errors.h"
 #include "core/heap.h"
 #include "io/fileio.h"
+#include "variables/variables.h"
 
 namespace {
 
@@ -329,6 +330,35 @@ TEST_F(channel_fixture, HandlesAndNames) {
     EXPECT_TRUE(isapath("c:x"));
     EXPECT_TRUE(isapath("a\\b"));
     EXPECT_FALSE(isapath("name.bas"));
+}
+
+}  // namespace
+
+namespace {
+
+// STR$ takes @% only when its bit 24 is set, and never pads.
+TEST(FormatStrdol, FollowsAtPercentOnlyWithItsFlag) {
+    release_workspace();
+    ASSERT_TRUE(init_workspace(0));
+    struct {
+        std::int32_t at_percent;
+        double value;
+        const char* text;
+    } cases[] = {
+        {0x90a, 1.0 / 3.0, "0.3333333333"},
+        {0x90a, 100.0, "100"},
+        {0x1020203, 3.14159, "3.14"},
+        {0x020203, 3.14159, "3.14159"},
+        {0x1010400, 1500.0, "1.5000E+03"},
+        {0x1000000, 2.0 / 3.0, "0.6666666667"},
+    };
+    for (const auto& c : cases) {
+        put32(static_value(0), std::uint32_t(c.at_percent));
+        char out[number_text_size];
+        const int n = format_strdol(out, c.value);
+        EXPECT_STREQ(out, c.text) << std::hex << c.at_percent;
+        EXPECT_EQ(n, int(std::strlen(c.text)));
+    }
 }
 
 }  // namespace

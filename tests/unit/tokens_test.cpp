@@ -74,6 +74,7 @@ protected:
         program_end = basicvars.program_start;
         write_end_marker();
     }
+    void TearDown() override { release_workspace(); }
     void write_end_marker() {
         const std::uint8_t marker[8] = {0x00, 0xff, 0x08, 0x00, 0x06, 0x00, 0xa3, 0x00};
         std::memcpy(host(program_end), marker, 8);

@@ -9,7 +9,8 @@
 90 PROCla:PROCla                                  :REM expect: 7
 100 REM expect: 7
 110 la(1)=1                                       :REM expect: The dimensions of array 'la()' have not been defined /110
-120 DIM la(2):la(2)=3:PRINT STR$(la(2))           :REM expect: 3
+120 PROCdl:PROCbl:PRINT STR$(la(2));" ";STR$(la(1)) :REM expect: 3 0
+125 PROClp                                        :REM expect: 4 1
 130 DIM qq!8 100                                  :REM expect: Cannot find variable 'qq' /130
 140 DIM x -2                                      :REM expect: Dimension of array 'x)' is negative /140
 150 DIM a(3)                                      :REM expect: Array 'a()' has already been created /150
@@ -24,5 +25,7 @@
 240 REM expect error: There is not enough memory to create a byte array at line 230
 280 DEF PROCbl:LOCAL t:DIM t LOCAL 20:g=t:?t=5:t?20=6:ENDPROC
 290 DEF PROCla:LOCAL la():DIM la(3):la(3)=7:PRINT STR$(la(3)):ENDPROC
+295 DEF PROCdl:DIM la(2):la(2)=3:ENDPROC
+296 DEF PROClp:LOCAL lp():REPEAT:DIM lp(3):UNTIL TRUE:lp(2)=4:PROCbl:lp(1)=1:PRINT STR$(lp(2));" ";STR$(lp(1)):ENDPROC
 300 DEF PROCneg:LOCAL t:DIM t LOCAL -1:ENDPROC
 310 GOTO 220

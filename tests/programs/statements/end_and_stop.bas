@@ -6,4 +6,6 @@
 60 STOP
 70 ENDPROC
 80 REM expect: one
-90 REM expect error: STOP at line 60 in PROCstop
+90 REM expect: STOP at line 60 in PROCstop
+91 REM expect: PROC/FN call trace:
+92 REM expect error:   PROCstop was called from line 20

@@ -6,6 +6,7 @@
 60 TRACE OFF:TRACE CLOSE
 70 *cat trace.txt
 80 PRINT
+85 END
 90 DEF PROCp
 100 ENDPROC
 110 REM expect: ==>PROCp PROCp--> [60]
