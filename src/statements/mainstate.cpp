@@ -5,8 +5,8 @@
 // Cached destinations. A 16-bit branch offset is a distance from its operand field to a position
 // after it (set_dest). A destination that does not fit in 16 bits is never cached: the token is
 // left unresolved and the statement scans again the next time. Every cached position (16-bit
-// offsets, tk_linenum targets, CASE tables) is checked before it is followed, because a program
-// can overwrite its own lines.
+// offsets, tk_linenum targets, CASE tables) is checked before it is followed: the CASE tables lie
+// in the heap, where a program can write, and a damaged line can hold anything.
 
 #include "statements/mainstate.h"
 
@@ -104,7 +104,7 @@ void jump(waddr from, waddr to) {
     basicvars.current = to;
 }
 
-// Pops a number for a FOR value: as an integer (floats truncated, range checked) or a float.
+// Pops a number for a FOR value: as an integer (a float through to_int) or as a float.
 std::int32_t pop_forint() {
     switch (get_topitem()) {
     case item_int:
