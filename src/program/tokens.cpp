@@ -786,7 +786,9 @@ void translate() {
             if (out == ')') {
                 std::uint32_t p = source;
                 while (is_blank(byte_at(tokenbase + p))) ++p;
-                if (byte_at(tokenbase + p) == '.') {
+                // (".E" with an exponent but no digits was copied as a number: it stays one)
+                const std::uint8_t after = byte_at(tokenbase + p + 1);
+                if (byte_at(tokenbase + p) == '.' && after != 'E' && after != 'e') {
                     store('.');
                     source = p + 1;
                 }
