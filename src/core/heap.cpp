@@ -42,6 +42,7 @@ bool init_workspace(std::uint32_t size) {
     if (total > 0xffff0000ull) return false;
     auto* memory = static_cast<std::uint8_t*>(std::calloc(std::size_t(total), 1));
     if (memory == nullptr) return false;
+    std::free(basicvars.memory);   // an arena made before (a second start, or a test) goes
     basicvars.memory = memory;
     basicvars.arena_size = std::uint32_t(total);
     basicvars.workspace_size = size;

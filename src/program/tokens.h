@@ -269,7 +269,11 @@ inline std::int32_t get_intvalue(waddr p) { return gets32(p + 1); }
 inline double get_fpvalue(waddr p) { return getdouble(p + 1); }
 inline waddr get_address(waddr p) { return get32(p + 1); }   // unchecked: check_arena before use
 inline std::uint32_t get_linenum(waddr p) { return get16(p + 1); }
-inline waddr get_srcaddr(waddr p) { return p - get16(p + 1); }
+// A distance reaching below offset 0 can only come from a damaged token: it gives 0 (PAGE).
+inline waddr get_srcaddr(waddr p) {
+    std::uint32_t back = get16(p + 1);
+    return back <= p ? p - back : null_addr;
+}
 void set_address(waddr p, waddr a);        // store a resolved offset; sets has_offsets
 void set_dest(waddr field, waddr dest);    // 16-bit distance from field to dest; sets has_offsets
 inline void set_linenum(waddr p, std::uint32_t n) { put16(p + 1, n); }

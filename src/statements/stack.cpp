@@ -384,9 +384,64 @@ std::uint32_t block_size() {
     return size;
 }
 
+// The heap generation in which the stack was last empty: entries pushed since own strings of the
+// current heap only while the generation is unchanged.
+std::uint32_t clean_generation = 0;
+
+// Gives back the string texts the entry at `e` (of `size` bytes) owns; false when the entry does
+// not look sound, which ends the clearing up.
+bool release_owned(waddr e, stack_item_kind kind, std::uint32_t size) {
+    auto release_at = [](waddr d) { return release_string(gets32(d + sd_length), get32(d + sd_text)); };
+    switch (kind) {
+    case item_strtemp:
+        return release_at(e + 4);
+    case item_stackstrmem:
+        for (std::uint32_t offset = 0; offset + string_descriptor_size <= size - 8; offset += string_descriptor_size)
+            if (!release_at(e + mem_block + offset)) return false;
+        return true;
+    case item_local: {
+        // A LOCAL string that is never restored leaves the outer value it saved unowned.
+        std::int32_t type = gets32(e + local_type) & 0x1f;
+        return type != vt_stringdol && type != vt_dolstrptr ? true : release_at(e + local_value);
+    }
+    case item_retparm: {
+        std::int32_t type = gets32(e + retparm_ftype) & 0x1f;
+        return type != vt_stringdol && type != vt_dolstrptr ? true : release_at(e + retparm_value);
+    }
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 // ---- set-up and inspection ----
+
+void abandon_stack() {
+    waddr level = basicvars.safe_stack - opstack_size;
+    bool free_strings = clean_generation == heap_generation();
+    for (waddr e = basicvars.stack_top; free_strings && e < level;) {
+        std::int32_t kind = gets32(e);
+        if (kind <= item_bottom || kind >= item_kind_count) break;
+        std::uint32_t size = entrysize[kind];
+        if (kind == item_stackmem || kind == item_stackstrmem) {
+            std::uint32_t block = get32(e + mem_size);
+            size = (block & 3) == 0 && block <= level - e - 8 ? block + 8 : 0;
+        }
+        if (size == 0 || size > level - e) break;
+        if (!release_owned(e, stack_item_kind(kind), size)) break;
+        e += size;
+    }
+    // The prompt's own expression level, rebuilt in place.
+    put32(level, item_opstack);
+    basicvars.stack_top = level;
+    basicvars.operator_top = level + item_payload;
+    basicvars.operator_limit = level + item_payload + 4 * (opstack_words - 1);
+    put32(basicvars.operator_top, 0);
+    basicvars.proc_block = null_addr;
+    basicvars.gosub_block = null_addr;
+    clean_generation = heap_generation();
+}
 
 void init_stack() {
     waddr bottom = basicvars.himem - 8;
@@ -396,12 +451,14 @@ void init_stack() {
     basicvars.safe_stack = bottom;
     basicvars.proc_block = null_addr;
     basicvars.gosub_block = null_addr;
+    clean_generation = heap_generation();
 }
 
 void clear_stack() {
     basicvars.stack_top = basicvars.safe_stack;
     basicvars.proc_block = null_addr;
     basicvars.gosub_block = null_addr;
+    clean_generation = heap_generation();
 }
 
 bool safestack() {

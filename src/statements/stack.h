@@ -110,6 +110,11 @@ void free_stackmem();
 void discard(stack_item_kind kind);
 void empty_stack(stack_item_kind kind);
 void reset_stack(waddr level);
+// Before an immediate line: drops whatever an earlier line left above the prompt's expression
+// level (an untrapped error, END inside a PROC) without restoring anything, so LOCAL variables
+// keep the values they had; gives back the strings those entries owned while the heap is still
+// the one they came from. Never raises.
+void abandon_stack();
 
 // A position read back from the stack (a loop body, a return position), checked to lie in the
 // arena so that it can be executed; raises the internal error naming `stack` otherwise.

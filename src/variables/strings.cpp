@@ -53,6 +53,7 @@ constexpr waddr emptystring = nullstring;   // handed out for zero-length texts;
 std::array<waddr, bin_count> binlists{};
 waddr freelist = null_addr;
 std::uint32_t freestrings = 0;
+std::uint32_t generation = 0;        // counts heap resets (clear_strings)
 
 [[noreturn]] void broken() { internal_error("strings"); }
 
@@ -83,20 +84,28 @@ waddr next_link(waddr block, std::uint32_t next_size) {
     return next;
 }
 
-// Puts a block of class c on its list in address order.
-void insert_block(int c, waddr text) {
+// Puts a block of class c on its list in address order. A block or list that is not sound raises
+// the internal error, or, with `quiet`, leaves everything as it was and answers false.
+bool insert_block(int c, waddr text, bool quiet = false) {
     std::uint32_t size = binsizes[c];
-    check_block(text, size);
+    auto fail = [quiet] {
+        if (!quiet) broken();
+        return false;
+    };
+    if (!in_heap(text, size)) [[unlikely]]
+        return fail();
     waddr head = binlists[c];
     if (head == null_addr || text < head) {
         put32(text, head);
         binlists[c] = text;
     } else {
-        if (head == text) broken();   // already free: a second release would make a loop
+        if (head == text) return fail();   // already free: a second release would make a loop
         waddr prev = head;
         for (;;) {
-            waddr next = next_link(prev, size);
-            if (next == text) broken();
+            waddr next = get32(prev);
+            if (next != null_addr && (next <= prev || !in_heap(next, size))) [[unlikely]]
+                return fail();
+            if (next == text) return fail();
             if (next == null_addr || next > text) {
                 put32(text, next);
                 put32(prev, text);
@@ -106,6 +115,7 @@ void insert_block(int c, waddr text) {
         }
     }
     ++freestrings;
+    return true;
 }
 
 // Takes the first block of class c, or 0 when the list is empty.
@@ -303,7 +313,16 @@ void discard_strings(waddr descriptors, std::uint32_t size) {
     }
 }
 
+bool release_string(std::int32_t n, waddr text) {
+    if (n <= 0) return true;
+    if (n > max_string_length) return false;
+    return insert_block(find_bin(std::uint32_t(n)), text, true);
+}
+
+std::uint32_t heap_generation() { return generation; }
+
 void clear_strings() {
+    ++generation;
     binlists.fill(null_addr);
     freelist = null_addr;
     freestrings = 0;

@@ -20,8 +20,8 @@ constexpr waddr heap_start = 4096;
 class Strings : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool ready = init_workspace(0);
-        ASSERT_TRUE(ready);
+        release_workspace();   // a fresh arena for every case
+        ASSERT_TRUE(init_workspace(0));
         basicvars.lomem = heap_start;
         clear_heap();
         basicvars.himem = basicvars.workspace_end;

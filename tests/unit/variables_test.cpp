@@ -59,8 +59,8 @@ std::string error_of(const std::function<void()>& f) {
 class Variables : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool ready = init_workspace(0);
-        ASSERT_TRUE(ready);
+        release_workspace();   // a fresh arena for every case
+        ASSERT_TRUE(init_workspace(0));
         basicvars.lomem = heap_start;
         basicvars.top = heap_start - 8;
         clear_heap();
@@ -285,8 +285,8 @@ TEST_F(Arrays, LocalArraysLiveOnTheStack) {
 class Procedures : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool ready = init_workspace(0);
-        ASSERT_TRUE(ready);
+        release_workspace();   // a fresh arena for every case
+        ASSERT_TRUE(init_workspace(0));
         basicvars.install_list = null_addr;
         clear_program();
         init_stack();
