@@ -855,6 +855,7 @@ void exec_return() {
         empty_stack(item_gosub);
     }
     gosub_record back = pop_gosub();
+    drop_finished_handler();
     jump(token, checked_position(back.return_pos));
 }
 

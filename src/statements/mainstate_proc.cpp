@@ -180,6 +180,7 @@ void exec_endproc() {
     if (get_topitem() != item_proc) empty_stack(item_proc);
     call_block back = pop_proc();
     if (back.parm_count > 0) restore_parameters(back.parm_count);
+    drop_finished_handler();
     waddr to = checked_position(back.return_pos);
     trace_leaving(back.name, to);
     basicvars.current = to;
@@ -222,6 +223,7 @@ void exec_fnreturn() {
     if (get_topitem() != item_fn) empty_stack(item_fn);
     call_block back = pop_fn();
     if (back.parm_count > 0) restore_parameters(back.parm_count);
+    drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);
     } else if (kind == item_float) {
