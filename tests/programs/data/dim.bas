@@ -19,6 +19,7 @@
 180 DIM b LOCAL 20                                :REM expect: LOCAL found outside a PROC or FN /180
 190 DIM nb%(2,-1)                                 :REM expect: Dimension of array 'nb%()' is negative /190
 200 DIM nb%(2):nb%(2)=5:PRINT STR$(nb%(2))        :REM expect: 5
+205 PROCla:PROCbl                                  :REM expect: 7
 210 PROCneg                                       :REM expect: Dimension of array 't)' is negative /300
 220 DIM m1 3 4                                    :REM expect: Syntax error /220
 230 DIM big 2000000000
