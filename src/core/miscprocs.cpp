@@ -182,30 +182,3 @@ int secure_tmpfile(std::string& name) {
     if (fd >= 0) name = buf;
     return fd;
 }
-
-// Dumps memory 16 bytes (LISTB) or 4 words (LISTW) a line: address, values, characters.
-void show_byte(std::uint32_t from, std::uint32_t to) {
-    if (to > basicvars.workspace_end) to = basicvars.workspace_end;
-    for (std::uint32_t a = from; a < to; a += 16) {
-        emulate_printf("%06x  ", a);
-        for (std::uint32_t i = 0; i < 16; ++i) {
-            if (a + i < to) emulate_printf("%02x ", byte_at(a + i));
-            else emulate_printf("   ");
-        }
-        emulate_printf(" ");
-        for (std::uint32_t i = 0; i < 16 && a + i < to; ++i) {
-            std::uint8_t c = byte_at(a + i);
-            emulate_vdu(c >= 32 && c < 127 ? c : '.');
-        }
-        emulate_newline();
-    }
-}
-
-void show_word(std::uint32_t from, std::uint32_t to) {
-    if (to > basicvars.workspace_end) to = basicvars.workspace_end;
-    for (std::uint32_t a = from; a + 4 <= to; a += 16) {
-        emulate_printf("%06x  ", a);
-        for (std::uint32_t i = 0; i < 16 && a + i + 4 <= to; i += 4) emulate_printf("%08x ", get32(a + i));
-        emulate_newline();
-    }
-}

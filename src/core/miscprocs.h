@@ -39,5 +39,3 @@ bool read_line(char* buffer, int length);
 bool amend_line(char* buffer, int length);
 // A fresh, safely created temporary file; its name in `name`. Returns the open descriptor or -1.
 int secure_tmpfile(std::string& name);
-void show_byte(std::uint32_t from, std::uint32_t to);
-void show_word(std::uint32_t from, std::uint32_t to);

@@ -206,7 +206,7 @@ void exec_thisline() {
     with_error_restart([&] { exec_statements(line + get_exec(line)); });
 }
 
-void run_program(waddr start) {
+void prepare_run() {
     if (basicvars.misc_flags & mf_bad_program) error(err_badprog);
     clear_error();
     if (basicvars.run_flags & rf_has_offsets) clear_varptrs();
@@ -215,13 +215,17 @@ void run_program(waddr start) {
     clear_heap();
     clear_stack();
     init_expressions();
-    if (start == null_addr) start = basicvars.program_start;
     basicvars.def_scan_pos = basicvars.program_start;
     basicvars.current_depth = 0;
     basicvars.print_count = 0;
     basicvars.data_pointer = null_addr;
     basicvars.run_flags = (basicvars.run_flags & ~rf_data_exhausted) | rf_running;
     basicvars.local_restart = restart_run;
+}
+
+void run_program(waddr start) {
+    prepare_run();
+    if (start == null_addr) start = basicvars.program_start;
     with_error_restart([&] { exec_statements(start + get_exec(start)); });
 }
 

@@ -12,6 +12,9 @@ void exec_statements(waddr p);
 void exec_fnstatements(waddr p);   // returns when a '=' has left the FN result on the stack
 void exec_thisline();
 void run_program(waddr start);     // start 0: the first program line
+// Everything run_program does before the first statement: checks the program, clears variables,
+// heap, strings, stack and cached references, and marks the run as going.
+void prepare_run();
 void next_line();
 [[noreturn]] void end_run();
 void init_interpreter();

@@ -641,8 +641,16 @@ void init_expressions() {
     init_functions();
 }
 
+// A trapped error can cut the Basic stack back below the current operator stack (ON ERROR
+// keeps only the stack's safe level, beneath the first operator stack): the block is then free
+// stack space that the next pushes would overwrite, so a fresh one is made in its place.
 void reset_opstack() {
     waddr base = basicvars.operator_limit - 4 * (opstack_entries - 1);
+    waddr item = base - 4;
+    if (item < basicvars.stack_top || item >= basicvars.himem || gets32(item) != item_opstack) {
+        base = make_opstack();
+        basicvars.operator_limit = base + 4 * (opstack_entries - 1);
+    }
     basicvars.operator_top = base;
     put32(base, 0);
 }

@@ -175,9 +175,9 @@ num element_num(const array_operand& a, std::uint32_t k) {
 }
 
 // Makes a temporary array of `element_type` with the shape of `shape` on top of the stack and
-// returns its element block, zeroed. A string array's block is kept as stack string memory while
-// it is being filled, so that an error part way through frees the texts made so far; `seal`
-// turns it into the plain stack memory that every consumer of a temporary array expects.
+// returns its element block, zeroed. A string array's block is stack string memory, so that
+// whoever discards it (an error part way through, a statement that cannot use it) frees the
+// texts in it; a consumer that adopts the texts clears the descriptors first.
 waddr make_array(int element_type, waddr shape, std::uint32_t total) {
     std::uint64_t bytes = std::uint64_t(total) * element_size(element_type);
     if (bytes > basicvars.himem) error(err_nomemory);
@@ -191,8 +191,6 @@ waddr make_array(int element_type, waddr shape, std::uint32_t total) {
     put32(basicvars.stack_top + 4 + ad_total, total);
     return block;
 }
-
-void seal(waddr elements) { put32(elements - stackmem_header, item_stackmem); }
 
 // The result array on top of the stack ends at `result_end`; the operand entries between it and
 // `operands_end` have been released. Moves the result down over them.
@@ -443,7 +441,6 @@ void eval_svplus() {
             waddr text = join_texts(element_string(la, k), r, length);
             store_element(out, k, length, text);
         }
-        seal(out);
         release_string(r);
         collapse(result_end, la.end);
         return;
@@ -470,7 +467,6 @@ void eval_saplus() {
             waddr text = join_texts(ls, element_string(ra, k), length);
             store_element(out, k, length, text);
         }
-        seal(out);
         release_elements(ra);
         release_string(ls);
         collapse(result_end, l + string_entry);
@@ -492,7 +488,6 @@ void eval_saplus() {
             waddr text = join_texts(element_string(la, k), element_string(ra, k), length);
             store_element(out, k, length, text);
         }
-        seal(out);
         release_elements(ra);
         collapse(result_end, la.end);
         return;

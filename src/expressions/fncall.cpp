@@ -49,7 +49,7 @@ constexpr std::uintptr_t stack_reserve = 75000;
 constexpr std::uintptr_t stack_reserve = 75000;
 #endif
 
-std::uintptr_t stack_floor = 0;   // lowest address the native stack may reach; 0 until measured
+std::uintptr_t stack_floor = 0;  // lowest address the native stack may reach; 0 until measured
 
 std::uintptr_t frame_address() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
@@ -67,7 +67,7 @@ void measure_stack() {
     }
     rlimit limit;
     bool unlimited = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
-    if (stack_floor == 0) {   // no thread attributes: the stack limit, counted from here
+    if (stack_floor == 0) {  // no thread attributes: the stack limit, counted from here
         std::uintptr_t size = 8u << 20;
         if (!unlimited && getrlimit(RLIMIT_STACK, &limit) == 0) size = limit.rlim_cur;
         stack_floor = here > size ? here - size : 1;
@@ -157,55 +157,56 @@ argument fetch_return(lvalue& caller, int n) {
     argument a;
     waddr address = caller.address;
     switch (caller.type) {
-    case vt_intword:
-        check_arena(address, 4, module_name);
-        a.kind = item_int;
-        a.ival = gets32(address);
-        break;
-    case vt_float:
-        check_arena(address, 8, module_name);
-        a.kind = item_float;
-        a.fval = getdouble(address);
-        break;
-    case vt_stringdol: {
-        check_arena(address, string_descriptor_size, module_name);
-        std::int32_t length = gets32(address + sd_length);
-        waddr text = get32(address + sd_text);
-        if (length < 0 || length > max_string_length) internal_error(module_name);
-        if (length > 0) check_arena(text, std::uint32_t(length), module_name);
-        own_copy(a, length, text);
-        break;
-    }
-    case vt_intarray:
-    case vt_floatarray:
-    case vt_strarray:
-        check_arena(address, 4, module_name);
-        a.kind = caller.type == vt_intarray ? item_intarray : caller.type == vt_floatarray ? item_floatarray
-                                                                                           : item_strarray;
-        a.array = get32(address);
-        break;
-    case vt_intbyteptr:
-        check_write(address, 1);
-        a.kind = item_int;
-        a.ival = byte_at(address);
-        break;
-    case vt_intwordptr:
-        a.kind = item_int;
-        a.ival = get_integer(address);
-        break;
-    case vt_floatptr:
-        a.kind = item_float;
-        a.fval = get_float(address);
-        break;
-    case vt_dolstrptr: {
-        check_write(address, 1);
-        std::int32_t length = get_stringlen(address);
-        check_read(address, std::uint32_t(length));
-        own_copy(a, length, address);
-        break;
-    }
-    default:
-        internal_error(module_name);
+        case vt_intword:
+            check_arena(address, 4, module_name);
+            a.kind = item_int;
+            a.ival = gets32(address);
+            break;
+        case vt_float:
+            check_arena(address, 8, module_name);
+            a.kind = item_float;
+            a.fval = getdouble(address);
+            break;
+        case vt_stringdol: {
+            check_arena(address, string_descriptor_size, module_name);
+            std::int32_t length = gets32(address + sd_length);
+            waddr text = get32(address + sd_text);
+            if (length < 0 || length > max_string_length) internal_error(module_name);
+            if (length > 0) check_arena(text, std::uint32_t(length), module_name);
+            own_copy(a, length, text);
+            break;
+        }
+        case vt_intarray:
+        case vt_floatarray:
+        case vt_strarray:
+            check_arena(address, 4, module_name);
+            a.kind = caller.type == vt_intarray     ? item_intarray
+                     : caller.type == vt_floatarray ? item_floatarray
+                                                    : item_strarray;
+            a.array = get32(address);
+            break;
+        case vt_intbyteptr:
+            check_write(address, 1);
+            a.kind = item_int;
+            a.ival = byte_at(address);
+            break;
+        case vt_intwordptr:
+            a.kind = item_int;
+            a.ival = get_integer(address);
+            break;
+        case vt_floatptr:
+            a.kind = item_float;
+            a.fval = get_float(address);
+            break;
+        case vt_dolstrptr: {
+            check_write(address, 1);
+            std::int32_t length = get_stringlen(address);
+            check_read(address, std::uint32_t(length));
+            own_copy(a, length, address);
+            break;
+        }
+        default:
+            internal_error(module_name);
     }
     return a;
 }
@@ -216,36 +217,36 @@ argument fetch_value() {
     argument a;
     a.kind = get_topitem();
     switch (a.kind) {
-    case item_int:
-        a.ival = pop_int();
-        break;
-    case item_float:
-        a.fval = pop_float();
-        break;
-    case item_string: {
-        string_value s = pop_string();
-        own_copy(a, s.length, s.text);
-        break;
-    }
-    case item_strtemp: {
-        string_value s = pop_string();
-        a.length = s.length;
-        a.text = s.text;
-        break;
-    }
-    case item_intarray:
-    case item_floatarray:
-    case item_strarray:
-        a.array = pop_array();
-        break;
-    case item_intarraytemp:
-    case item_floatarraytemp:
-    case item_strarraytemp:
-        // The storage of an array expression does not outlive the argument list, so it cannot
-        // stand for an array formal. The stack unwinding releases it.
-        error(err_unsupported);
-    default:
-        internal_error(module_name);
+        case item_int:
+            a.ival = pop_int();
+            break;
+        case item_float:
+            a.fval = pop_float();
+            break;
+        case item_string: {
+            string_value s = pop_string();
+            own_copy(a, s.length, s.text);
+            break;
+        }
+        case item_strtemp: {
+            string_value s = pop_string();
+            a.length = s.length;
+            a.text = s.text;
+            break;
+        }
+        case item_intarray:
+        case item_floatarray:
+        case item_strarray:
+            a.array = pop_array();
+            break;
+        case item_intarraytemp:
+        case item_floatarraytemp:
+        case item_strarraytemp:
+            // The storage of an array expression does not outlive the argument list, so it cannot
+            // stand for an array formal. The stack unwinding releases it.
+            error(err_unsupported);
+        default:
+            internal_error(module_name);
     }
     return a;
 }
@@ -257,75 +258,75 @@ double float_of(const argument& a) { return a.kind == item_int ? double(a.ival) 
 void bind(lvalue formal, argument& a, bool ret, lvalue caller) {
     waddr address = formal.address;
     switch (formal.type) {
-    case vt_intword: {
-        std::int32_t v = int_of(a);
-        check_arena(address, 4, module_name);
-        std::int32_t old = gets32(address);
-        ret ? save_retint(caller, formal, old) : save_int(formal, old);
-        put32(address, std::uint32_t(v));
-        break;
-    }
-    case vt_float: {
-        double v = float_of(a);
-        check_arena(address, 8, module_name);
-        double old = getdouble(address);
-        ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
-        putdouble(address, v);
-        break;
-    }
-    case vt_stringdol: {
-        check_arena(address, string_descriptor_size, module_name);
-        std::int32_t length = gets32(address + sd_length);
-        waddr text = get32(address + sd_text);
-        ret ? save_retstring(caller, formal, length, text) : save_string(formal, length, text);
-        put32(address + sd_length, std::uint32_t(a.length));
-        put32(address + sd_text, a.length > 0 ? a.text : nullstring);
-        a.length = 0;   // the formal owns the text now
-        break;
-    }
-    case vt_intarray:
-    case vt_floatarray:
-    case vt_strarray:
-        check_arena(address, 4, module_name);
-        save_array(formal);
-        put32(address, a.array);
-        break;
-    case vt_intbyteptr: {
-        std::int32_t v = int_of(a);
-        check_write(address, 1);
-        std::int32_t old = byte_at(address);
-        ret ? save_retint(caller, formal, old) : save_int(formal, old);
-        set_byte(address, std::uint8_t(v));
-        break;
-    }
-    case vt_intwordptr: {
-        std::int32_t v = int_of(a);
-        std::int32_t old = get_integer(address);
-        ret ? save_retint(caller, formal, old) : save_int(formal, old);
-        store_integer(address, v);
-        break;
-    }
-    case vt_floatptr: {
-        double v = float_of(a);
-        double old = get_float(address);
-        ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
-        store_float(address, v);
-        break;
-    }
-    case vt_dolstrptr: {
-        check_write(address, std::uint32_t(a.length) + 1);
-        std::int32_t old_length = get_stringlen(address) + 1;   // the CR goes with it
-        check_read(address, std::uint32_t(old_length));
-        waddr old = alloc_string(old_length);
-        std::memmove(host(old), host(address), std::size_t(old_length));
-        ret ? save_retstring(caller, formal, old_length, old) : save_string(formal, old_length, old);
-        if (a.length > 0) std::memmove(host(address), host(a.text), std::size_t(a.length));
-        set_byte(address + std::uint32_t(a.length), 13);
-        free_text(a);
-        break;
-    }
-    default:
-        internal_error(module_name);
+        case vt_intword: {
+            std::int32_t v = int_of(a);
+            check_arena(address, 4, module_name);
+            std::int32_t old = gets32(address);
+            ret ? save_retint(caller, formal, old) : save_int(formal, old);
+            put32(address, std::uint32_t(v));
+            break;
+        }
+        case vt_float: {
+            double v = float_of(a);
+            check_arena(address, 8, module_name);
+            double old = getdouble(address);
+            ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
+            putdouble(address, v);
+            break;
+        }
+        case vt_stringdol: {
+            check_arena(address, string_descriptor_size, module_name);
+            std::int32_t length = gets32(address + sd_length);
+            waddr text = get32(address + sd_text);
+            ret ? save_retstring(caller, formal, length, text) : save_string(formal, length, text);
+            put32(address + sd_length, std::uint32_t(a.length));
+            put32(address + sd_text, a.length > 0 ? a.text : nullstring);
+            a.length = 0;  // the formal owns the text now
+            break;
+        }
+        case vt_intarray:
+        case vt_floatarray:
+        case vt_strarray:
+            check_arena(address, 4, module_name);
+            save_array(formal);
+            put32(address, a.array);
+            break;
+        case vt_intbyteptr: {
+            std::int32_t v = int_of(a);
+            check_write(address, 1);
+            std::int32_t old = byte_at(address);
+            ret ? save_retint(caller, formal, old) : save_int(formal, old);
+            set_byte(address, std::uint8_t(v));
+            break;
+        }
+        case vt_intwordptr: {
+            std::int32_t v = int_of(a);
+            std::int32_t old = get_integer(address);
+            ret ? save_retint(caller, formal, old) : save_int(formal, old);
+            store_integer(address, v);
+            break;
+        }
+        case vt_floatptr: {
+            double v = float_of(a);
+            double old = get_float(address);
+            ret ? save_retfloat(caller, formal, old) : save_float(formal, old);
+            store_float(address, v);
+            break;
+        }
+        case vt_dolstrptr: {
+            check_write(address, std::uint32_t(a.length) + 1);
+            std::int32_t old_length = get_stringlen(address) + 1;  // the CR goes with it
+            check_read(address, std::uint32_t(old_length));
+            waddr old = alloc_string(old_length);
+            std::memmove(host(old), host(address), std::size_t(old_length));
+            ret ? save_retstring(caller, formal, old_length, old) : save_string(formal, old_length, old);
+            if (a.length > 0) std::memmove(host(address), host(a.text), std::size_t(a.length));
+            set_byte(address + std::uint32_t(a.length), 13);
+            free_text(a);
+            break;
+        }
+        default:
+            internal_error(module_name);
     }
 }
 
@@ -347,28 +348,28 @@ void push_oneparm(waddr formal, int n, waddr name) {
     }
     waddr next = get32(formal + fp_next);
     switch (byte_at(basicvars.current)) {
-    case ',':
-        basicvars.current++;
-        if (byte_at(basicvars.current) == ')') {
+        case ',':
+            basicvars.current++;
+            if (byte_at(basicvars.current) == ')') {
+                free_text(a);
+                bad_syntax();
+            }
+            if (next == 0) {
+                free_text(a);
+                error(err_toomany, procfn_display(name).c_str());
+            }
+            push_oneparm(checked_formal(next), n + 1, name);
+            break;
+        case ')':
+            if (next != 0) {
+                free_text(a);
+                error(err_notenuff, procfn_display(name).c_str());
+            }
+            basicvars.current++;
+            break;
+        default:
             free_text(a);
-            bad_syntax();
-        }
-        if (next == 0) {
-            free_text(a);
-            error(err_toomany, procfn_display(name).c_str());
-        }
-        push_oneparm(checked_formal(next), n + 1, name);
-        break;
-    case ')':
-        if (next != 0) {
-            free_text(a);
-            error(err_notenuff, procfn_display(name).c_str());
-        }
-        basicvars.current++;
-        break;
-    default:
-        free_text(a);
-        error(err_corpnext);
+            error(err_corpnext);
     }
     bind(lvalue{type & ~vt_return_flag, get32(formal + fp_address)}, a, ret, caller);
 }
@@ -383,14 +384,14 @@ void push_singleparm(waddr formal, waddr name) {
     basicvars.current++;
     std::int32_t v;
     switch (get_topitem()) {
-    case item_int:
-        v = pop_int();
-        break;
-    case item_float:
-        v = to_int(pop_float());
-        break;
-    default:
-        error(err_parmnum, 1);
+        case item_int:
+            v = pop_int();
+            break;
+        case item_float:
+            v = to_int(pop_float());
+            break;
+        default:
+            error(err_parmnum, 1);
     }
     waddr address = get32(formal + fp_address);
     check_arena(address, 4, module_name);
@@ -407,7 +408,7 @@ void new_operator_stack() {
     basicvars.operator_limit = base + 19 * 4;
 }
 
-}   // namespace
+}  // namespace
 
 std::string procfn_display(waddr name) {
     check_arena(name, 1, module_name);
@@ -454,7 +455,7 @@ waddr resolve_procfn(waddr token, bool is_fn) {
 }
 
 void push_parameters(waddr info, waddr name) {
-    basicvars.current++;   // the '('
+    basicvars.current++;  // the '('
     waddr formal = get32(info + pf_parms);
     if (formal == 0) error(err_toomany, procfn_display(name).c_str());
     checked_formal(formal);

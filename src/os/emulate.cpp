@@ -196,7 +196,8 @@ void emulate_getswino(const char*, int) { error(err_unsupported); }
 void emulate_waitdelay(std::int32_t centiseconds) {
     if (centiseconds <= 0) return;
     active_console().flush();
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(centiseconds) * 10);
+    auto until =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(centiseconds) * 10);
     while (!basicvars.escape_flag) {
         auto now = std::chrono::steady_clock::now();
         if (now >= until) break;

@@ -281,6 +281,11 @@ console& active_console() {
     return *the_console;
 }
 
+void replace_console(std::unique_ptr<console> replacement) {
+    if (the_console) the_console->flush();
+    the_console = std::move(replacement);
+}
+
 void close_console() {
     if (the_console) the_console->flush();
     the_console.reset();

@@ -46,6 +46,8 @@ std::unique_ptr<console> make_console();
 // release at exit, which flushes it and gives the terminal back in its normal state.
 console& active_console();
 void close_console();
+// Puts another console (a graphics screen, or a test's recording console) behind the screen.
+void replace_console(std::unique_ptr<console> replacement);
 
 // The keyboard's raw mode: with standard input a terminal, keys arrive one at a time without
 // the terminal's echo or line editing (the interrupt key still signals). Returns whether raw mode

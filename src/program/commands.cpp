@@ -24,6 +24,7 @@
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "io/keyboard.h"
+#include "platform/console.h"
 #include "program/editor.h"
 #include "program/tokens.h"
 #include "screen/textgraph.h"
@@ -493,7 +494,9 @@ void save_program() {
     check_program();
     std::string name = get_savefile();
     check_ateol();
-    save_with(basicvars.list_flags, name);
+    // Lower-case keywords would load back as variable names, so a file is always written with
+    // keywords in capitals.
+    save_with(basicvars.list_flags & ~std::uint32_t(lf_lower), name);
 }
 
 void saveo_program() {
@@ -621,7 +624,10 @@ void invoke_editor() {
     std::fflush(stdout);
     std::string command = editname + " " + shell_quote(temp.name);
     errno = 0;
+    bool raw = set_keyboard_raw(false);   // the editor gets the terminal in its normal mode
     int status = std::system(command.c_str());
+    set_keyboard_raw(raw);
+    find_cursor();
     if (status == -1) error(err_edit, std::strerror(errno ? errno : ECHILD));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         char why[64];

@@ -96,8 +96,8 @@ constexpr keyword kw(const char* name, int minlength, std::uint16_t token, bool 
 constexpr keyword kw2(const char* name, int minlength, std::uint16_t first, std::uint16_t other) {
     return {name, text_length(name), std::uint8_t(minlength), first, other, false, false};
 }
-constexpr bool A = true;    // stands alone
-constexpr bool L = true;    // a line number may follow
+constexpr bool stands_alone = true;
+constexpr bool line_follows = true;
 
 // Grouped by initial letter; a longer keyword precedes its prefixes (ENDPROC before END). The
 // statement and function keywords come first, then the immediate commands, then a sentinel.
@@ -105,71 +105,71 @@ constexpr keyword tokens[] = {
     kw("ABS", 2, 0xff10), kw("ACS", 2, 0xff11), kw("ADVAL", 2, 0xff12), kw("AND", 1, 0x80),
     kw("ARGC", 4, 0xff13), kw("ARGV$", 5, 0xff14), kw("ASC", 2, 0xff15), kw("ASN", 3, 0xff16),
     kw("ATN", 2, 0xff17),
-    kw("BEATS", 2, 0x8d), kw("BEAT", 4, 0xff18), kw("BGET", 1, 0xff19, A), kw("BPUT", 2, 0x8e, A),
+    kw("BEATS", 2, 0x8d), kw("BEAT", 4, 0xff18), kw("BGET", 1, 0xff19, stands_alone), kw("BPUT", 2, 0x8e, stands_alone),
     kw("CALL", 2, 0x8f), kw("CASE", 3, 0x90), kw("CHAIN", 2, 0x92), kw("CHR$", 4, 0xff1a),
-    kw("CIRCLE", 2, 0x93), kw("CLEAR", 2, 0x95, A), kw("CLOSE", 3, 0x96, A), kw("CLG", 3, 0x94, A),
-    kw("CLS", 3, 0x97, A), kw("COLOR", 1, 0x98), kw("COLOUR", 1, 0x98), kw("COS", 3, 0xff1b),
-    kw("COUNT", 3, 0xff1c, A),
+    kw("CIRCLE", 2, 0x93), kw("CLEAR", 2, 0x95, stands_alone), kw("CLOSE", 3, 0x96, stands_alone), kw("CLG", 3, 0x94, stands_alone),
+    kw("CLS", 3, 0x97, stands_alone), kw("COLOR", 1, 0x98), kw("COLOUR", 1, 0x98), kw("COS", 3, 0xff1b),
+    kw("COUNT", 3, 0xff1c, stands_alone),
     kw("DATA", 1, 0x99), kw("DEF", 3, 0x9a), kw("DEG", 2, 0xff1d), kw("DIM", 3, 0x9b),
     kw("DIV", 2, 0x82), kw("DRAWBY", 5, 0x9d), kw("DRAW", 2, 0x9c),
-    kw("ELLIPSE", 3, 0x9e), kw("ELSE", 2, 0x9f, false, L), kw("ENDCASE", 4, 0xa4, A),
-    kw("ENDIF", 4, 0xa5, A), kw("ENDPROC", 1, 0xa6, A), kw("ENDWHILE", 4, 0xa7, A),
-    kw("END", 3, 0xa3, A), kw("ENVELOPE", 3, 0xa8), kw("EOF", 3, 0xff1e, A), kw("EOR", 3, 0x83),
-    kw("ERL", 3, 0xff1f, A), kw("ERROR", 3, 0xa9), kw("ERR", 3, 0xff20, A), kw("EVAL", 2, 0xff21),
-    kw("EXP", 3, 0xff22), kw("EXT", 3, 0xff02, A),
-    kw("FALSE", 2, 0xaa, A), kw("FILEPATH$", 4, 0xff03), kw("FILL", 2, 0xab), kw("FN", 2, 0xad),
+    kw("ELLIPSE", 3, 0x9e), kw("ELSE", 2, 0x9f, false, line_follows), kw("ENDCASE", 4, 0xa4, stands_alone),
+    kw("ENDIF", 4, 0xa5, stands_alone), kw("ENDPROC", 1, 0xa6, stands_alone), kw("ENDWHILE", 4, 0xa7, stands_alone),
+    kw("END", 3, 0xa3, stands_alone), kw("ENVELOPE", 3, 0xa8), kw("EOF", 3, 0xff1e, stands_alone), kw("EOR", 3, 0x83),
+    kw("ERL", 3, 0xff1f, stands_alone), kw("ERROR", 3, 0xa9), kw("ERR", 3, 0xff20, stands_alone), kw("EVAL", 2, 0xff21),
+    kw("EXP", 3, 0xff22), kw("EXT", 3, 0xff02, stands_alone),
+    kw("FALSE", 2, 0xaa, stands_alone), kw("FILEPATH$", 4, 0xff03), kw("FILL", 2, 0xab), kw("FN", 2, 0xad),
     kw("FOR", 1, 0xae),
-    kw("GCOL", 2, 0xaf), kw("GET$", 2, 0xff24), kw("GET", 3, 0xff23), kw("GOSUB", 3, 0xb0, false, L),
-    kw("GOTO", 1, 0xb1, false, L),
-    kw("HIMEM", 1, 0xff01, A),
+    kw("GCOL", 2, 0xaf), kw("GET$", 2, 0xff24), kw("GET", 3, 0xff23), kw("GOSUB", 3, 0xb0, false, line_follows),
+    kw("GOTO", 1, 0xb1, false, line_follows),
+    kw("HIMEM", 1, 0xff01, stands_alone),
     kw("IF", 2, 0xb2), kw("INKEY$", 3, 0xff26), kw("INKEY", 5, 0xff25), kw("INPUT", 1, 0xb5),
     kw("INSTR(", 3, 0xff27), kw("INT", 3, 0xff28),
     kw("LEFT$(", 2, 0xff04), kw("LEN", 3, 0xff29), kw("LET", 3, 0xb6), kw("LIBRARY", 3, 0xb7),
     kw("LINE", 3, 0xb8), kw("LN", 2, 0xff2b), kw("LOCAL", 3, 0xb9), kw("LOG", 3, 0xff2c),
-    kw("LOMEM", 3, 0xff05, A),
+    kw("LOMEM", 3, 0xff05, stands_alone),
     kw("MID$(", 1, 0xff06), kw("MODE", 2, 0xba), kw("MOD", 3, 0x89), kw("MOUSE", 3, 0xbb),
     kw("MOVEBY", 6, 0xbd), kw("MOVE", 3, 0xbc),
     kw("NEXT", 1, 0xbe), kw("NOT", 3, 0xbf),
     kw("OFF", 3, 0xc1), kw("OF", 2, 0xc0), kw("ON", 2, 0xc2), kw("OPENIN", 2, 0xff2d),
     kw("OPENOUT", 5, 0xff2e), kw("OPENUP", 5, 0xff2f), kw("ORIGIN", 2, 0xc3), kw("OR", 2, 0x8b),
     kw("OSCLI", 2, 0xc4), kw("OTHERWISE", 2, 0xc5), kw("OVERLAY", 2, 0xc7),
-    kw("PAGE", 2, 0xff07, A), kw("PI", 2, 0xff30, A), kw("PLOT", 2, 0xc8), kw("POINTTO", 7, 0xcb),
-    kw("POINTBY", 7, 0xca), kw("POINT(", 2, 0xff31), kw("POINT", 5, 0xc9), kw("POS", 3, 0xff32, A),
-    kw("PRINT", 1, 0xcc), kw("PROC", 4, 0xcd), kw("PTR", 3, 0xff08, A),
-    kw("QUIT", 1, 0xce, A),
+    kw("PAGE", 2, 0xff07, stands_alone), kw("PI", 2, 0xff30, stands_alone), kw("PLOT", 2, 0xc8), kw("POINTTO", 7, 0xcb),
+    kw("POINTBY", 7, 0xca), kw("POINT(", 2, 0xff31), kw("POINT", 5, 0xc9), kw("POS", 3, 0xff32, stands_alone),
+    kw("PRINT", 1, 0xcc), kw("PROC", 4, 0xcd), kw("PTR", 3, 0xff08, stands_alone),
+    kw("QUIT", 1, 0xce, stands_alone),
     kw("RAD", 2, 0xff33), kw("READ", 3, 0xcf), kw("RECTANGLE", 3, 0xd0), kw("REM", 3, 0xd1),
-    kw("REPEAT", 3, 0xd2), kw("REPORT$", 7, 0xff34), kw("REPORT", 4, 0xd3, A),
-    kw("RESTORE", 3, 0xd4, false, L), kw("RETCODE", 7, 0xff35, A), kw("RETURN", 1, 0xd5, A),
-    kw("RIGHT$(", 2, 0xff09), kw("RND", 2, 0xff36, A), kw("RUN", 2, 0xd6, A),
+    kw("REPEAT", 3, 0xd2), kw("REPORT$", 7, 0xff34), kw("REPORT", 4, 0xd3, stands_alone),
+    kw("RESTORE", 3, 0xd4, false, line_follows), kw("RETCODE", 7, 0xff35, stands_alone), kw("RETURN", 1, 0xd5, stands_alone),
+    kw("RIGHT$(", 2, 0xff09), kw("RND", 2, 0xff36, stands_alone), kw("RUN", 2, 0xd6, stands_alone),
     kw("SGN", 2, 0xff37), kw("SIN", 2, 0xff38), kw("SOUND", 2, 0xd7), kw("SPC", 3, 0xfe01),
-    kw("SQR", 3, 0xff39), kw("STEP", 1, 0xd9), kw("STEREO", 4, 0xda), kw("STOP", 3, 0xdb, A),
+    kw("SQR", 3, 0xff39), kw("STEP", 1, 0xd9), kw("STEREO", 4, 0xda), kw("STOP", 3, 0xdb, stands_alone),
     kw("STR$", 3, 0xff3a), kw("STRING$(", 4, 0xff3b), kw("SUM", 2, 0xff3c), kw("SWAP", 2, 0xdc),
     kw("SYS", 2, 0xdd),
     kw("TAB(", 4, 0xfe02), kw("TAN", 1, 0xff3d), kw2("TEMPO", 2, 0xde, 0xff3e),
-    kw("THEN", 2, 0xdf, false, L), kw("TIME$", 5, 0xff0b, A), kw("TIME", 2, 0xff0a, A),
-    kw("TINT", 3, 0xe0), kw("TO", 2, 0xe1), kw("TRACE", 2, 0xe2), kw("TRUE", 3, 0xe3, A),
+    kw("THEN", 2, 0xdf, false, line_follows), kw("TIME$", 5, 0xff0b, stands_alone), kw("TIME", 2, 0xff0a, stands_alone),
+    kw("TINT", 3, 0xe0), kw("TO", 2, 0xe1), kw("TRACE", 2, 0xe2), kw("TRUE", 3, 0xe3, stands_alone),
     kw("UNTIL", 1, 0xe4), kw("USR", 2, 0xff3f),
     kw("VAL", 2, 0xff40), kw("VDU", 1, 0xe5), kw("VERIFY(", 2, 0xff41), kw("VOICES", 2, 0xe7),
-    kw("VOICE", 5, 0xe6), kw("VPOS", 2, 0xff42, A),
-    kw("WAIT", 2, 0xe8, A), kw("WHEN", 3, 0xe9), kw("WHILE", 1, 0xeb), kw("WIDTH", 2, 0xed),
+    kw("VOICE", 5, 0xe6), kw("VPOS", 2, 0xff42, stands_alone),
+    kw("WAIT", 2, 0xe8, stands_alone), kw("WHEN", 3, 0xe9), kw("WHILE", 1, 0xeb), kw("WIDTH", 2, 0xed),
     kw("XLATE$(", 2, 0xff43),
     // immediate commands
     kw("APPEND", 2, 0xfc01), kw("AUTO", 2, 0xfc02),
     kw("CRUNCH", 2, 0xfc03),
     kw("DELETE", 3, 0xfc04),
     kw("EDITO", 5, 0xfc06), kw("EDIT", 2, 0xfc05),
-    kw("HELP", 2, 0xfc07, A),
+    kw("HELP", 2, 0xfc07, stands_alone),
     kw("INSTALL", 5, 0xfc08),
     kw("LISTB", 5, 0xfc0a), kw("LISTIF", 6, 0xfc0b), kw("LISTL", 5, 0xfc0c),
     kw2("LISTO", 5, 0xfc0d, 0xff2a), kw("LISTW", 5, 0xfc0e), kw("LIST", 1, 0xfc09),
-    kw("LOAD", 2, 0xfc0f), kw("LVAR", 3, 0xfc10, A),
-    kw("NEW", 3, 0xfc11, A),
-    kw("OLD", 1, 0xfc12, A),
-    kw("QUIT", 1, 0xce, A),
-    kw("RENUMBER", 3, 0xfc13), kw("RUN", 2, 0xd6, A),
+    kw("LOAD", 2, 0xfc0f), kw("LVAR", 3, 0xfc10, stands_alone),
+    kw("NEW", 3, 0xfc11, stands_alone),
+    kw("OLD", 1, 0xfc12, stands_alone),
+    kw("QUIT", 1, 0xce, stands_alone),
+    kw("RENUMBER", 3, 0xfc13), kw("RUN", 2, 0xd6, stands_alone),
     kw("SAVEO", 5, 0xfc15), kw("SAVE", 2, 0xfc14),
     kw("TEXTLOAD", 3, 0xfc16), kw("TEXTSAVEO", 9, 0xfc18), kw("TEXTSAVE", 5, 0xfc17),
-    kw("TWINO", 2, 0xfc1a, A), kw("TWIN", 4, 0xfc19, A),
+    kw("TWINO", 2, 0xfc1a, stands_alone), kw("TWIN", 4, 0xfc19, stands_alone),
     // sentinel
     {"ZZ", 2, 2, 0, 0, false, false},
 };
@@ -786,7 +786,9 @@ void translate() {
             if (out == ')') {
                 std::uint32_t p = source;
                 while (is_blank(byte_at(tokenbase + p))) ++p;
-                if (byte_at(tokenbase + p) == '.') {
+                // (".E" with an exponent but no digits was copied as a number: it stays one)
+                const std::uint8_t after = byte_at(tokenbase + p + 1);
+                if (byte_at(tokenbase + p) == '.' && after != 'E' && after != 'e') {
                     store('.');
                     source = p + 1;
                 }

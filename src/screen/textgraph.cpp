@@ -480,7 +480,10 @@ void setup_mode(int mode, bool show_colours) {
     st.colourdepth = m.coldepth;
     st.textwidth = m.xtextsize;
     st.textheight = m.ytextsize;
-    if ((basicvars.run_flags & rf_start_graphics) == 0) st.textheight = st.realheight;
+    // On the console every mode has the console's own height (graphics, when they start, take
+    // the table's value).
+    if ((basicvars.run_flags & rf_start_graphics) == 0 || st.graphmode != graphics_on)
+        st.textheight = st.realheight;
     // A terminal narrower than the mode would wrap lines itself: keep to its width.
     if (!st.plain && st.textwidth > st.realwidth) st.textwidth = st.realwidth;
     st.vdu5mode = false;

@@ -5,8 +5,8 @@
 // Cached destinations. A 16-bit branch offset is a distance from its operand field to a position
 // after it (set_dest). A destination that does not fit in 16 bits is never cached: the token is
 // left unresolved and the statement scans again the next time. Every cached position (16-bit
-// offsets, tk_linenum targets, CASE tables) is checked before it is followed, because a program
-// can overwrite its own lines.
+// offsets, tk_linenum targets, CASE tables) is checked before it is followed: the CASE tables lie
+// in the heap, where a program can write, and a damaged line can hold anything.
 
 #include "statements/mainstate.h"
 
@@ -87,14 +87,14 @@ bool line_has_case(waddr p) {
 bool eval_condition() {
     expression();
     switch (get_topitem()) {
-    case item_int:
-        return pop_int() != 0;
-    case item_float: {
-        double d = pop_float();
-        return std::isnan(d) || std::fabs(d) >= 1.0;   // NaN truncates to the most negative integer
-    }
-    default:
-        error(err_numeric);
+        case item_int:
+            return pop_int() != 0;
+        case item_float: {
+            double d = pop_float();
+            return std::isnan(d) || std::fabs(d) >= 1.0;  // NaN truncates to the most negative integer
+        }
+        default:
+            error(err_numeric);
     }
 }
 
@@ -104,26 +104,26 @@ void jump(waddr from, waddr to) {
     basicvars.current = to;
 }
 
-// Pops a number for a FOR value: as an integer (floats truncated, range checked) or a float.
+// Pops a number for a FOR value: as an integer (a float through to_int) or as a float.
 std::int32_t pop_forint() {
     switch (get_topitem()) {
-    case item_int:
-        return pop_int();
-    case item_float:
-        return to_int(pop_float());
-    default:
-        error(err_numeric);
+        case item_int:
+            return pop_int();
+        case item_float:
+            return to_int(pop_float());
+        default:
+            error(err_numeric);
     }
 }
 
 double pop_forfloat() {
     switch (get_topitem()) {
-    case item_int:
-        return pop_int();
-    case item_float:
-        return pop_float();
-    default:
-        error(err_numeric);
+        case item_int:
+            return pop_int();
+        case item_float:
+            return pop_float();
+        default:
+            error(err_numeric);
     }
 }
 
@@ -131,24 +131,24 @@ double pop_forfloat() {
 // expression); leaves current after it.
 waddr line_destination(waddr p) {
     switch (byte_at(p)) {
-    case tk_linenum:
-        basicvars.current = p + 5;
-        return checked_dest(get_address(p));
-    case tk_xlinenum: {
-        waddr dest = set_linedest(p);
-        basicvars.current = p + 5;
-        return dest;
-    }
-    case '(': {
-        basicvars.current = p;
-        std::uint32_t n = std::uint32_t(eval_intfactor());
-        if (n > max_lineno) error(err_linenumber);
-        waddr line = find_line(n);
-        if (get_lineno(line) != n) error(err_linemissing, int(n));
-        return first_token(line);
-    }
-    default:
-        bad_syntax();
+        case tk_linenum:
+            basicvars.current = p + 5;
+            return checked_dest(get_address(p));
+        case tk_xlinenum: {
+            waddr dest = set_linedest(p);
+            basicvars.current = p + 5;
+            return dest;
+        }
+        case '(': {
+            basicvars.current = p;
+            std::uint32_t n = std::uint32_t(eval_intfactor());
+            if (n > max_lineno) error(err_linenumber);
+            waddr line = find_line(n);
+            if (get_lineno(line) != n) error(err_linemissing, int(n));
+            return first_token(line);
+        }
+        default:
+            bad_syntax();
     }
 }
 
@@ -164,8 +164,10 @@ waddr computed_line() {
 // Jumps to the target of an IF branch: a statement, or for a single-line IF a line number.
 void take_if_branch(waddr token, waddr dest) {
     if (byte_at(token) == tk_singlif || byte_at(token) == tk_xif) {
-        if (byte_at(dest) == tk_linenum) dest = checked_dest(get_address(dest));
-        else if (byte_at(dest) == tk_xlinenum) dest = set_linedest(dest);
+        if (byte_at(dest) == tk_linenum)
+            dest = checked_dest(get_address(dest));
+        else if (byte_at(dest) == tk_xlinenum)
+            dest = set_linedest(dest);
     }
     jump(token, dest);
 }
@@ -274,7 +276,8 @@ void on_else(waddr from, waddr p) {
 
 // Scans the rest of the statement at p for a mid-line ELSE; 0 when there is none.
 waddr find_else(waddr p) {
-    for (; !isateol(p); p = skip_token(p)) {}
+    for (; !isateol(p); p = skip_token(p)) {
+    }
     return byte_at(p) == tk_xelse || byte_at(p) == tk_else ? p : 0;
 }
 
@@ -314,19 +317,19 @@ void exec_onbranch() {
         if (index > 1) p = find_onentry(p, index);
         waddr dest;
         switch (byte_at(p)) {
-        case tk_xelse:
-        case tk_else:
-            on_else(on_token, p);
-            return;
-        case tk_linenum:
-            dest = checked_dest(get_address(p));
-            break;
-        case tk_xlinenum:
-            dest = set_linedest(p);
-            break;
-        default:
-            basicvars.current = p;
-            dest = computed_line();
+            case tk_xelse:
+            case tk_else:
+                on_else(on_token, p);
+                return;
+            case tk_linenum:
+                dest = checked_dest(get_address(p));
+                break;
+            case tk_xlinenum:
+                dest = set_linedest(p);
+                break;
+            default:
+                basicvars.current = p;
+                dest = computed_line();
         }
         if (b == tk_gosub) {
             basicvars.current = statement_end(p);
@@ -350,7 +353,7 @@ void exec_onbranch() {
     bad_syntax();
 }
 
-}   // namespace
+}  // namespace
 
 // ---- helpers shared with the PROC statements ----
 
@@ -391,43 +394,43 @@ void exec_for() {
     get_lvalue(control);
     bool is_float;
     switch (control.type) {
-    case vt_intword:
-    case vt_intbyteptr:
-    case vt_intwordptr:
-        is_float = false;
-        break;
-    case vt_float:
-    case vt_floatptr:
-        is_float = true;
-        break;
-    default:
-        error(err_numvar);
+        case vt_intword:
+        case vt_intbyteptr:
+        case vt_intwordptr:
+            is_float = false;
+            break;
+        case vt_float:
+        case vt_floatptr:
+            is_float = true;
+            break;
+        default:
+            error(err_numvar);
     }
     if (byte_at(basicvars.current) != '=') error(err_eqmiss);
     basicvars.current++;
     expression();
     if (byte_at(basicvars.current) != tk_to) error(err_tomiss);
     basicvars.current++;
-    switch (control.type) {   // the start value
-    case vt_intword:
-        check_arena(control.address, 4, module_name);
-        put32(control.address, std::uint32_t(pop_forint()));
-        break;
-    case vt_intbyteptr: {
-        std::int32_t v = pop_forint();
-        check_write(control.address, 1);
-        set_byte(control.address, std::uint8_t(v));
-        break;
-    }
-    case vt_intwordptr:
-        store_integer(control.address, pop_forint());
-        break;
-    case vt_float:
-        check_arena(control.address, 8, module_name);
-        putdouble(control.address, pop_forfloat());
-        break;
-    default:
-        store_float(control.address, pop_forfloat());
+    switch (control.type) {  // the start value
+        case vt_intword:
+            check_arena(control.address, 4, module_name);
+            put32(control.address, std::uint32_t(pop_forint()));
+            break;
+        case vt_intbyteptr: {
+            std::int32_t v = pop_forint();
+            check_write(control.address, 1);
+            set_byte(control.address, std::uint8_t(v));
+            break;
+        }
+        case vt_intwordptr:
+            store_integer(control.address, pop_forint());
+            break;
+        case vt_float:
+            check_arena(control.address, 8, module_name);
+            putdouble(control.address, pop_forfloat());
+            break;
+        default:
+            store_float(control.address, pop_forfloat());
     }
     expression();
     if (is_float) {
@@ -486,28 +489,29 @@ void exec_next() {
                 put32(address, std::uint32_t(v));
                 again = v <= limit;
             } else {
-                std::int64_t sum;   // compared untruncated for a byte
+                std::int64_t sum;  // compared untruncated for a byte
                 switch (type) {
-                case vt_intword: {
-                    checked_varaddr(address, 4);
-                    std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-                    put32(address, std::uint32_t(v));
-                    sum = v;
-                    break;
-                }
-                case vt_intwordptr: {
-                    std::int32_t v = std::int32_t(std::uint32_t(get_integer(address)) + std::uint32_t(step));
-                    store_integer(address, v);
-                    sum = v;
-                    break;
-                }
-                case vt_intbyteptr:
-                    check_write(address, 1);
-                    sum = std::int64_t(byte_at(address)) + step;
-                    set_byte(address, std::uint8_t(sum));
-                    break;
-                default:
-                    internal_error(module_name);
+                    case vt_intword: {
+                        checked_varaddr(address, 4);
+                        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+                        put32(address, std::uint32_t(v));
+                        sum = v;
+                        break;
+                    }
+                    case vt_intwordptr: {
+                        std::int32_t v =
+                            std::int32_t(std::uint32_t(get_integer(address)) + std::uint32_t(step));
+                        store_integer(address, v);
+                        sum = v;
+                        break;
+                    }
+                    case vt_intbyteptr:
+                        check_write(address, 1);
+                        sum = std::int64_t(byte_at(address)) + step;
+                        set_byte(address, std::uint8_t(sum));
+                        break;
+                    default:
+                        internal_error(module_name);
                 }
                 again = step > 0 ? sum <= limit : sum >= limit;
             }
@@ -674,7 +678,7 @@ void exec_xelse() {
 // Line-start ELSE reached by the true branch of a block IF: go past the matching ENDIF.
 void exec_xlhelse() {
     waddr token = basicvars.current;
-    int depth = start_blockif(token) ? 2 : 1;   // ELSE IF ... THEN opens a block of its own
+    int depth = start_blockif(token) ? 2 : 1;  // ELSE IF ... THEN opens a block of its own
     waddr dest = 0;
     for (waddr line = next_line(line_end(token));; line = following_line(line)) {
         if (is_end_marker(line)) error(err_endifmiss);
@@ -751,30 +755,30 @@ void exec_case() {
     expression();
     case_value cv{get_topitem(), 0, 0.0, 0, 0};
     switch (cv.kind) {
-    case item_int:
-        cv.ival = pop_int();
-        break;
-    case item_float:
-        cv.fval = pop_float();
-        break;
-    case item_string:
-    case item_strtemp: {
-        // The value stays on the stack as a temporary of its own while the WHEN values are
-        // evaluated (they may change the variable it came from); unwinding frees it.
-        string_value s = pop_string();
-        if (cv.kind == item_string && s.length > 0) {
-            waddr copy = alloc_string(s.length);
-            std::memmove(host(copy), host(s.text), std::size_t(s.length));
-            s.text = copy;
+        case item_int:
+            cv.ival = pop_int();
+            break;
+        case item_float:
+            cv.fval = pop_float();
+            break;
+        case item_string:
+        case item_strtemp: {
+            // The value stays on the stack as a temporary of its own while the WHEN values are
+            // evaluated (they may change the variable it came from); unwinding frees it.
+            string_value s = pop_string();
+            if (cv.kind == item_string && s.length > 0) {
+                waddr copy = alloc_string(s.length);
+                std::memmove(host(copy), host(s.text), std::size_t(s.length));
+                s.text = copy;
+            }
+            cv.kind = item_strtemp;
+            cv.length = s.length;
+            cv.text = s.text;
+            push_strtemp(s.length, s.text);
+            break;
         }
-        cv.kind = item_strtemp;
-        cv.length = s.length;
-        cv.text = s.text;
-        push_strtemp(s.length, s.text);
-        break;
-    }
-    default:
-        error(err_numstr);
+        default:
+            error(err_numstr);
     }
     std::uint32_t count = get32(table + ct_count);
     waddr dest = 0;
@@ -851,6 +855,7 @@ void exec_return() {
         empty_stack(item_gosub);
     }
     gosub_record back = pop_gosub();
+    drop_finished_handler();
     jump(token, checked_position(back.return_pos));
 }
 

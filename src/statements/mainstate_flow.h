@@ -17,6 +17,15 @@ inline void check_escape() {
 // the stack module's checked_position.
 waddr checked_dest(waddr p);
 
+// Called when a PROC, FN or subroutine has ended and the stack is back at its caller's level: an
+// ON ERROR LOCAL handler set inside it (without LOCAL ERROR to put the outer one back) would
+// otherwise stay set with a stack level inside the finished call, which later calls may cover
+// again with entries of other shapes. It goes out of scope with the call instead.
+inline void drop_finished_handler() {
+    if (basicvars.error_is_local && basicvars.error_handler != 0 && basicvars.error_stack < basicvars.stack_top)
+        basicvars.error_handler = 0;
+}
+
 // Trace output of a taken jump: the branch (TRACE GOTO) and, when it lands on another line, the
 // new line's number (TRACE ON).
 void trace_jump(waddr from, waddr to);

@@ -83,20 +83,7 @@ void skip_to_eol() {
 // would, without nesting another run (so that a program that RUNs itself cannot exhaust the
 // host stack).
 void restart_in_place(waddr line) {
-    if (basicvars.misc_flags & mf_bad_program) error(err_badprog);
-    clear_error();
-    if (basicvars.run_flags & rf_has_offsets) clear_varptrs();
-    if (basicvars.run_flags & rf_has_variables) clear_varlists();
-    clear_strings();
-    clear_heap();
-    clear_stack();
-    init_expressions();
-    basicvars.def_scan_pos = basicvars.program_start;
-    basicvars.current_depth = 0;
-    basicvars.print_count = 0;
-    basicvars.data_pointer = null_addr;
-    basicvars.run_flags = (basicvars.run_flags & ~rf_data_exhausted) | rf_running;
-    basicvars.local_restart = restart_run;
+    prepare_run();
     basicvars.current = line + get_exec(line);
 }
 

@@ -35,7 +35,8 @@ constexpr std::uint32_t trace_on = 0x01, trace_procs = 0x04, trace_goto = 0x10;
 
 // The kind of the call block whose payload is at `block`, after checking it lies in the stack.
 stack_item_kind call_kind(waddr block) {
-    if (block < get_stacktop() + 4 || block >= basicvars.himem || !in_arena(block, 16)) internal_error(module_name);
+    if (block < get_stacktop() + 4 || block >= basicvars.himem || !in_arena(block, 16))
+        internal_error(module_name);
     stack_item_kind kind = stack_item_kind(gets32(block - 4));
     if (kind != item_proc && kind != item_fn) internal_error(module_name);
     return kind;
@@ -61,54 +62,54 @@ struct making_local {
 void make_local(lvalue place) {
     waddr address = place.address;
     switch (place.type) {
-    case vt_intword:
-        check_arena(address, 4, module_name);
-        save_int(place, gets32(address));
-        put32(address, 0);
-        break;
-    case vt_float:
-        check_arena(address, 8, module_name);
-        save_float(place, getdouble(address));
-        putdouble(address, 0.0);
-        break;
-    case vt_stringdol:
-        check_arena(address, string_descriptor_size, module_name);
-        save_string(place, gets32(address + sd_length), get32(address + sd_text));   // the text moves
-        put32(address + sd_length, 0);
-        put32(address + sd_text, nullstring);
-        break;
-    case vt_intarray:
-    case vt_floatarray:
-    case vt_strarray:
-        check_arena(address, 4, module_name);
-        save_array(place);
-        put32(address, 0);   // to be dimensioned by DIM, on the stack
-        break;
-    case vt_intbyteptr:
-        check_write(address, 1);
-        save_int(place, byte_at(address));
-        set_byte(address, 0);
-        break;
-    case vt_intwordptr:
-        save_int(place, get_integer(address));
-        store_integer(address, 0);
-        break;
-    case vt_floatptr:
-        save_float(place, get_float(address));
-        store_float(address, 0.0);
-        break;
-    case vt_dolstrptr: {
-        check_write(address, 1);
-        std::int32_t length = get_stringlen(address) + 1;   // with its CR
-        check_read(address, std::uint32_t(length));
-        waddr copy = alloc_string(length);
-        std::memmove(host(copy), host(address), std::size_t(length));
-        save_string(place, length, copy);
-        set_byte(address, 13);
-        break;
-    }
-    default:
-        internal_error(module_name);
+        case vt_intword:
+            check_arena(address, 4, module_name);
+            save_int(place, gets32(address));
+            put32(address, 0);
+            break;
+        case vt_float:
+            check_arena(address, 8, module_name);
+            save_float(place, getdouble(address));
+            putdouble(address, 0.0);
+            break;
+        case vt_stringdol:
+            check_arena(address, string_descriptor_size, module_name);
+            save_string(place, gets32(address + sd_length), get32(address + sd_text));  // the text moves
+            put32(address + sd_length, 0);
+            put32(address + sd_text, nullstring);
+            break;
+        case vt_intarray:
+        case vt_floatarray:
+        case vt_strarray:
+            check_arena(address, 4, module_name);
+            save_array(place);
+            put32(address, 0);  // to be dimensioned by DIM, on the stack
+            break;
+        case vt_intbyteptr:
+            check_write(address, 1);
+            save_int(place, byte_at(address));
+            set_byte(address, 0);
+            break;
+        case vt_intwordptr:
+            save_int(place, get_integer(address));
+            store_integer(address, 0);
+            break;
+        case vt_floatptr:
+            save_float(place, get_float(address));
+            store_float(address, 0.0);
+            break;
+        case vt_dolstrptr: {
+            check_write(address, 1);
+            std::int32_t length = get_stringlen(address) + 1;  // with its CR
+            check_read(address, std::uint32_t(length));
+            waddr copy = alloc_string(length);
+            std::memmove(host(copy), host(address), std::size_t(length));
+            save_string(place, length, copy);
+            set_byte(address, 13);
+            break;
+        }
+        default:
+            internal_error(module_name);
     }
 }
 
@@ -122,7 +123,7 @@ bool formal_is_array(waddr p) {
     return byte_at(end - 1) == '(' || byte_at(end - 1) == '[';
 }
 
-}   // namespace
+}  // namespace
 
 waddr innermost_fn_block() {
     waddr block = basicvars.proc_block;
@@ -179,6 +180,7 @@ void exec_endproc() {
     if (get_topitem() != item_proc) empty_stack(item_proc);
     call_block back = pop_proc();
     if (back.parm_count > 0) restore_parameters(back.parm_count);
+    drop_finished_handler();
     waddr to = checked_position(back.return_pos);
     trace_leaving(back.name, to);
     basicvars.current = to;
@@ -195,32 +197,33 @@ void exec_fnreturn() {
     double fval = 0.0;
     string_value text{0, nullstring};
     switch (kind) {
-    case item_int:
-        ival = pop_int();
-        break;
-    case item_float:
-        fval = pop_float();
-        break;
-    case item_string: {
-        // The text may belong to a LOCAL or a parameter that is about to be restored.
-        string_value s = pop_string();
-        text.length = s.length;
-        if (s.length > 0) {
-            text.text = alloc_string(s.length);
-            std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+        case item_int:
+            ival = pop_int();
+            break;
+        case item_float:
+            fval = pop_float();
+            break;
+        case item_string: {
+            // The text may belong to a LOCAL or a parameter that is about to be restored.
+            string_value s = pop_string();
+            text.length = s.length;
+            if (s.length > 0) {
+                text.text = alloc_string(s.length);
+                std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+            }
+            kind = item_strtemp;
+            break;
         }
-        kind = item_strtemp;
-        break;
-    }
-    case item_strtemp:
-        text = pop_string();
-        break;
-    default:
-        error(err_numstr);
+        case item_strtemp:
+            text = pop_string();
+            break;
+        default:
+            error(err_numstr);
     }
     if (get_topitem() != item_fn) empty_stack(item_fn);
     call_block back = pop_fn();
     if (back.parm_count > 0) restore_parameters(back.parm_count);
+    drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);
     } else if (kind == item_float) {
@@ -282,7 +285,7 @@ void exec_local() {
     basicvars.current++;
     std::uint8_t b = byte_at(basicvars.current);
     if (b == tk_data) {
-        basicvars.current = skip_token(basicvars.current);   // DATA keeps the rest of the line
+        basicvars.current = skip_token(basicvars.current);  // DATA keeps the rest of the line
         check_ateol();
         push_data(basicvars.data_pointer);
         return;

@@ -1,6 +1,6 @@
-// evaluate_test.cpp - the evaluator's bytes: variable tokens rewritten once and then trusted
-// only after a bounds check, the operator stack left as found, temporaries on the right-hand side
-// leaving nothing behind, and the one float-to-integer conversion.
+// evaluate_test.cpp - the evaluator's bytes: variable tokens rewritten once and then trusted only
+// after a bounds check, the operator and Basic stacks left as found (temporaries on the right of an
+// operator included), the one float-to-integer conversion, and random or poked expressions.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // mainstate_test.cpp - the bytes that branches write into their own tokens on first use: the
 // resolved token values, the 16-bit offsets and line addresses they cache, and the CASE table.
 
+#include "statements/mainstate.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,7 +13,6 @@
 #include "expressions/evaluate.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "statements/mainstate.h"
 #include "statements/stack.h"
 #include "variables/variables.h"
 
@@ -61,7 +62,9 @@ protected:
     }
     static waddr dest(waddr field) { return field + get16(field); }
     static std::int32_t statvar(char letter) { return gets32(static_value(letter - '@')); }
-    static void set_statvar(char letter, std::int32_t v) { put32(static_value(letter - '@'), std::uint32_t(v)); }
+    static void set_statvar(char letter, std::int32_t v) {
+        put32(static_value(letter - '@'), std::uint32_t(v));
+    }
 };
 
 }  // namespace
@@ -76,13 +79,13 @@ TEST_F(Branches, SingleLineIfCachesBothDestinations) {
     EXPECT_EQ(byte_at(token), tk_singlif);
     waddr then = find_token(10, {tk_then});
     waddr els = find_token(10, {tk_xelse, tk_else});
-    EXPECT_EQ(dest(token + 1), then + 1);   // the statement after THEN
-    EXPECT_EQ(dest(token + 3), els + 3);    // the statement after ELSE and its offset bytes
+    EXPECT_EQ(dest(token + 1), then + 1);  // the statement after THEN
+    EXPECT_EQ(dest(token + 3), els + 3);   // the statement after ELSE and its offset bytes
     set_statvar('A', 1);
     run();
     EXPECT_EQ(statvar('B'), 1);
-    EXPECT_EQ(byte_at(els), tk_else);       // the true branch ran into ELSE
-    EXPECT_EQ(dest(els + 1), next_exec(10));   // the first statement of the next line
+    EXPECT_EQ(byte_at(els), tk_else);         // the true branch ran into ELSE
+    EXPECT_EQ(dest(els + 1), next_exec(10));  // the first statement of the next line
 }
 
 TEST_F(Branches, BlockIfCachesTheLinesAfterThenAndElse) {
@@ -95,7 +98,7 @@ TEST_F(Branches, BlockIfCachesTheLinesAfterThenAndElse) {
     EXPECT_EQ(dest(token + 3), exec_of(40));
     waddr els = exec_of(30);
     EXPECT_EQ(byte_at(els), tk_lhelse);
-    EXPECT_EQ(dest(els + 1), next_exec(50));   // the ENDIF ends its line
+    EXPECT_EQ(dest(els + 1), next_exec(50));  // the ENDIF ends its line
     EXPECT_EQ(statvar('B'), 1);
 }
 
@@ -106,7 +109,7 @@ TEST_F(Branches, WhileCachesThePlaceAfterEndwhile) {
     waddr token = exec_of(10);
     EXPECT_EQ(byte_at(token), tk_while);
     waddr endwhile = find_token(30, {tk_endwhile});
-    EXPECT_EQ(dest(token + 1), endwhile + 2);   // past the ':'
+    EXPECT_EQ(dest(token + 1), endwhile + 2);  // past the ':'
     EXPECT_EQ(statvar('B'), 7);
 }
 
@@ -120,8 +123,7 @@ TEST_F(Branches, GotoCachesTheTargetLine) {
 }
 
 TEST_F(Branches, CaseBuildsItsTableInTheHeap) {
-    program({"10 CASE A% OF", "20 WHEN 1:B%=1", "30 WHEN 2,3", "40 B%=2", "50 OTHERWISE B%=3",
-             "60 ENDCASE"});
+    program({"10 CASE A% OF", "20 WHEN 1:B%=1", "30 WHEN 2,3", "40 B%=2", "50 OTHERWISE B%=3", "60 ENDCASE"});
     set_statvar('A', 3);
     run();
     EXPECT_EQ(statvar('B'), 2);
@@ -135,7 +137,7 @@ TEST_F(Branches, CaseBuildsItsTableInTheHeap) {
     EXPECT_EQ(get32(table + 8), exec_of(20) + 3);             // first value list
     EXPECT_EQ(get32(table + 12), find_token(20, {':'}) + 1);  // first body
     EXPECT_EQ(get32(table + 16), exec_of(30) + 3);
-    EXPECT_EQ(get32(table + 20), exec_of(40));                // the WHEN ends its line
+    EXPECT_EQ(get32(table + 20), exec_of(40));  // the WHEN ends its line
 }
 
 TEST_F(Branches, ClearedReferencesAreResolvedAgain) {
@@ -160,10 +162,10 @@ TEST_F(Branches, PokedCaseTableIsRefused) {
     program({"10 CASE A% OF", "20 WHEN 1:B%=1", "30 ENDCASE"});
     run();
     waddr table = get_address(exec_of(10));
-    put32(table, 0x7fffffff);   // a WHEN count no table can hold
+    put32(table, 0x7fffffff);  // a WHEN count no table can hold
     basicvars.current = exec_of(10);
     try {
-        exec_case();   // as the statement loop would, with the table still cached
+        exec_case();  // as the statement loop would, with the table still cached
     } catch (const basic_unwind&) {
     }
     EXPECT_STREQ(get_lasterror(), "The interpreter has gone wrong at line 10 in mainstate");

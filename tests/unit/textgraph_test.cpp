@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/basicdefs.h"
 #include "core/errors.h"
+#include "platform/console.h"
 #include "screen/textgraph.h"
 
 namespace {
@@ -182,6 +184,148 @@ TEST(vdu_stream, random_bytes_never_break_the_driver) {
         ASSERT_GE(emulate_vpos(), 0);
         ASSERT_LE(emulate_vpos(), emulate_vdufn(133) - emulate_vdufn(135));
     }
+}
+
+}   // namespace
+
+namespace {
+
+// A terminal that keeps its cells, so that the driver's wrapping and scrolling can be seen.
+class grid_console final : public console {
+public:
+    static constexpr int cols = 80, rows = 25;
+    std::vector<std::string> cells = std::vector<std::string>(rows, std::string(cols, '.'));
+    int cx = 0, cy = 0;
+
+    bool is_terminal() const override { return true; }
+    int width() const override { return cols; }
+    int height() const override { return rows; }
+    void put_char(unsigned char c) override {
+        cells[std::size_t(cy)][std::size_t(cx)] = char(c);
+        if (cx < cols - 1) cx++;
+    }
+    void put_text(const char* text, std::size_t length) override {
+        for (std::size_t i = 0; i < length; i++) put_char(static_cast<unsigned char>(text[i]));
+    }
+    void carriage_return() override { cx = 0; }
+    void line_feed() override {
+        if (cy < rows - 1) cy++;
+        else scroll(0, 0, cols - 1, rows - 1, false);
+    }
+    void move_to(int x, int y) override {
+        cx = x;
+        cy = y;
+    }
+    void bell() override {}
+    void escape_byte() override {}
+    void set_colours(int, int) override {}
+    void clear() override {
+        for (auto& r : cells) r.assign(cols, ' ');
+        cx = cy = 0;
+    }
+    void clear_row(int y, int left, int right) override {
+        for (int x = left; x <= right; x++) cells[std::size_t(y)][std::size_t(x)] = ' ';
+    }
+    char& cell(int x, int y) { return cells[std::size_t(y)][std::size_t(x)]; }
+    void scroll(int left, int top, int right, int bottom, bool down) override {
+        if (down) {
+            for (int y = bottom; y > top; y--)
+                for (int x = left; x <= right; x++) cell(x, y) = cell(x, y - 1);
+            for (int x = left; x <= right; x++) cell(x, top) = ' ';
+        } else {
+            for (int y = top; y < bottom; y++)
+                for (int x = left; x <= right; x++) cell(x, y) = cell(x, y + 1);
+            for (int x = left; x <= right; x++) cell(x, bottom) = ' ';
+        }
+    }
+    void set_cursor_shape(bool) override {}
+    void show_cursor(bool) override {}
+    bool read_cursor(int& x, int& y) override {
+        x = cx;
+        y = cy;
+        return true;
+    }
+    void flush() override {}
+};
+
+class terminal_screen {
+public:
+    terminal_screen() {
+        auto owned = std::make_unique<grid_console>();
+        grid = owned.get();
+        end_screen();
+        replace_console(std::move(owned));
+        init_screen();
+    }
+    ~terminal_screen() { end_screen(); }
+    void send(std::initializer_list<int> bytes) {
+        for (int b : bytes) emulate_vdu(b);
+    }
+    void text(const char* s) { emulate_vdustr(s, 0); }
+    char at(int x, int y) const { return grid->cells[std::size_t(y)][std::size_t(x)]; }
+    grid_console* grid;
+};
+
+TEST(terminal, lines_wrap_at_the_last_column) {
+    terminal_screen s;
+    s.send({12});   // clear, home
+    for (int i = 0; i < 80; i++) emulate_vdu('a');
+    emulate_vdu('b');
+    EXPECT_EQ(s.at(79, 0), 'a');
+    EXPECT_EQ(s.at(0, 1), 'b');
+    EXPECT_EQ(emulate_pos(), 1);
+    EXPECT_EQ(emulate_vpos(), 1);
+    EXPECT_EQ(s.grid->cx, 1);
+    EXPECT_EQ(s.grid->cy, 1);
+}
+
+TEST(terminal, a_window_wraps_and_scrolls_by_itself) {
+    terminal_screen s;
+    s.send({12});
+    s.text("outside");
+    s.send({28, 10, 6, 14, 5});   // columns 10-14, rows 5-6
+    s.text("ABCDE");               // fills row 5 and wraps
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 1);
+    s.text("FGHIJ");               // the bottom-right cell: the window scrolls
+    EXPECT_EQ(emulate_vpos(), 1);
+    EXPECT_EQ(s.grid->cells[5].substr(10, 5), "FGHIJ");
+    EXPECT_EQ(s.grid->cells[6].substr(10, 5), "     ");
+    EXPECT_EQ(s.grid->cells[0].substr(0, 7), "outside");   // the rest of the screen stays
+    EXPECT_EQ(s.at(9, 5), ' ');
+    s.send({30, 8});   // VDU 8 at the top-left: to the right edge, the window scrolls down
+    EXPECT_EQ(emulate_pos(), 4);
+    EXPECT_EQ(emulate_vpos(), 0);
+    EXPECT_EQ(s.grid->cells[6].substr(10, 5), "FGHIJ");
+    EXPECT_EQ(s.grid->cells[5].substr(10, 5), "     ");
+    s.text("x");
+    EXPECT_EQ(s.at(14, 5), 'x');
+    s.send({12});   // CLS blanks the window only
+    EXPECT_EQ(s.grid->cells[6].substr(10, 5), "     ");
+    EXPECT_EQ(s.grid->cells[0].substr(0, 7), "outside");
+    s.send({26});
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 0);
+}
+
+TEST(terminal, cursor_moves_follow_the_device) {
+    terminal_screen s;
+    s.send({12, 31, 5, 3});
+    EXPECT_EQ(s.grid->cx, 5);
+    EXPECT_EQ(s.grid->cy, 3);
+    s.send({127, 8, 8, 11, 9, 10, 13});
+    EXPECT_EQ(s.at(5, 3), ' ');
+    EXPECT_EQ(s.grid->cx, 0);
+    EXPECT_EQ(s.grid->cy, 3);
+    EXPECT_EQ(emulate_pos(), 0);
+    EXPECT_EQ(emulate_vpos(), 3);
+    s.send({30, 11});   // up from the top line: the screen scrolls down
+    EXPECT_EQ(emulate_vpos(), 0);
+    s.send({22, 7});    // MODE 7: 40 columns
+    EXPECT_EQ(emulate_vdufn(1), 39);
+    for (int i = 0; i < 41; i++) emulate_vdu('m');
+    EXPECT_EQ(emulate_vpos(), 1);
+    EXPECT_EQ(emulate_pos(), 1);
 }
 
 }   // namespace

@@ -74,6 +74,7 @@ protected:
         program_end = basicvars.program_start;
         write_end_marker();
     }
+    void TearDown() override { release_workspace(); }
     void write_end_marker() {
         const std::uint8_t marker[8] = {0x00, 0xff, 0x08, 0x00, 0x06, 0x00, 0xa3, 0x00};
         std::memcpy(host(program_end), marker, 8);
@@ -218,6 +219,8 @@ TEST_F(Tokens, VariablesStaticAndDynamic) {
     EXPECT_EQ(t.exec[6], ')');
     EXPECT_EQ(t.exec[7], '.');
     EXPECT_EQ(t.exec[8], 0x01);
+    // unless what follows the point was taken as a number with an exponent
+    EXPECT_EQ(show(tok("PRINT a().E+2").exec), show({0xcc, 0x01, 0x09, 0, 0, 0, ')', 0x10}));
 }
 
 TEST_F(Tokens, KeywordsAndAbbreviations) {
@@ -603,7 +606,7 @@ TEST_F(Tokens, RandomLinesTokeniseToValidLines) {
     const char* pieces[] = {"PRINT", "GOTO", " ", "1", "9", ".", "E", "e", "&", "%", "\"", "(", ")", "[", "]", ":",
                             "*", "A", "a", "%", "$", ",", "PROC", "FN", "REM", "DATA", "TRACE", "ELSE", "THEN",
                             "DRAW", "BY", "TO", "@", "?", "!", "<", ">", "=", "+", "-", "X%", "LISTIF", "CASE",
-                            "IF", "P.", "1E", "\xcd", "\xff", "\xfc\x0b", "\x01", "\x1e", "\t", "\x7f", "\xe2"};
+                            "IF", "P.", "1E", "\xcd", "\xff", "\xfc\x0b", "\x01", "\x1e", "\t", "\x7f", "\xe2", ").E"};
     int valid = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text = "10 ";
@@ -681,37 +684,40 @@ TEST_F(Tokens, ListedLinesTokeniseToTheSameBytes) {
     EXPECT_EQ(listing(basicvars.thisline), "   10 PRINT\"x\";:ENDPROC");
 }
 
-// After one listing a random line reaches a fixed point: listing it and tokenising it again changes
-// nothing more (the first round may change it: abbreviations expand). Token bytes typed directly
-// are left out: they do not start a line-number list, while the keyword they list as does.
-TEST_F(Tokens, RandomLinesSurviveListingAndTokenisingAgain) {
+// Listing a random line and tokenising the listing again soon reaches a fixed point. A round can
+// still change the line: abbreviations expand, and a keyword that took the rest of the line as
+// text (LISTIF, REM) can become part of a longer name once written out, so that the text after it
+// is tokenised afresh. Token bytes typed directly are left out: they do not start a line-number
+// list, while the keyword they list as does.
+TEST_F(Tokens, RandomLinesSettleUnderListingAndTokenisingAgain) {
     std::mt19937 rng(777);
     const char* pieces[] = {"PRINT", "GOTO", " ", "1", "9", ".", "E", "e", "&", "%", "\"", "(", ")", "[", "]",
                             ":", "*", "A", "a", "%", "$", ",", "PROC", "FN", "REM", "DATA", "TRACE", "ELSE",
                             "THEN", "DRAW", "BY", "TO", "@", "?", "!", "<", ">", "=", "+", "-", "X%", "LISTIF",
-                            "CASE", "IF", "P.", "1E", "\t", "LEFT$(", "END", "COUNT", "E.", "TIME$", "ON"};
-    for (int round = 0; round < 5000; ++round) {
+                            "CASE", "IF", "P.", "1E", "\t", "LEFT$(", "END", "COUNT", "E.", "TIME$", "ON",
+                            "list", "_", "`", "#", "~", ";", "OFF", "RUN", "FILEPATH$", "TEXTSAVEO"};
+    // the line number and the source form; the executable form can change where a round closed a
+    // string and so removed one of the line's errors
+    auto source_of = [](const bytes& line) {
+        bytes b(line.begin() + line_source, line.begin() + get_exec(basicvars.thisline));
+        b.push_back(line[0]);
+        b.push_back(line[1]);
+        return b;
+    };
+    for (int round = 0; round < 20000; ++round) {
         std::string text = "10 ";
-        const int n = int(rng() % 30);
+        const int n = int(rng() % 40);
         for (int i = 0; i < n; ++i) text += pieces[rng() % std::size(pieces)];
-        bytes second, third;
-        std::string listed;
-        // the line number and the source form; the executable form can differ where the first
-        // round closed a string and so removed one of the line's errors
-        auto source_of = [](const bytes& line) {
-            bytes b(line.begin() + line_source, line.begin() + get_exec(basicvars.thisline));
-            b.push_back(line[0]);
-            b.push_back(line[1]);
-            return b;
-        };
+        bool settled = false;
         bool failed = raises([&] {
-            stored(text);
-            listed = listing(basicvars.thisline);
-            second = source_of(stored(listed));
-            listed = listing(basicvars.thisline);
-            third = source_of(stored(listed));
+            bytes before = source_of(stored(text));
+            for (int pass = 0; pass < 8 && !settled; ++pass) {
+                bytes after = source_of(stored(listing(basicvars.thisline)));
+                settled = after == before;
+                before = after;
+            }
         });
         if (failed) continue;
-        ASSERT_EQ(show(third), show(second)) << show(bytes(text.begin(), text.end())) << " listed as " << show(bytes(listed.begin(), listed.end()));
+        ASSERT_TRUE(settled) << text;
     }
 }

@@ -9,6 +9,7 @@ A%()=A%()*2:PRINT STR$(A%(0))                              :REM expect: 4
 F()=A%()/8:PRINT STR$(F(1))                                :REM expect: 0.5
 A%()=F()*5:PRINT STR$(A%(2))                               :REM expect: 2
 A%()+=1:F()-=0.5:PRINT STR$(A%(2));" ";STR$(F(2))           :REM expect: 3 0
+F()=A%()+1:F()+=F():PRINT STR$(F(2))                      :REM expect: 8
 M%()=1,2,3,4,5,6:N%()=M%():N%()+=M%():PRINT STR$(N%(1,2))   :REM expect: 12
 N%()-=M%():N%()-=1:PRINT STR$(N%(0,0));STR$(N%(1,0))        :REM expect: 03
 G()=0.5:G()+=G():PRINT STR$(SUM G())                        :REM expect: 6
@@ -23,4 +24,4 @@ S$()=T$()+"!":PRINT S$(0);S$(1)                             :REM expect: tt!y1y1
 S$()="":PRINT "<";S$(0);S$(1);S$(2);">"                     :REM expect: <>
 A%()=1,2,3,4,5,6:PRINT STR$(SUM A%())                       :REM expect: 21
 A%()=1,2,3,4,5,6,7
-REM expect error: Array index value of 6 is out of range in reference to '()' at line 25
+REM expect error: Array index value of 6 is out of range in reference to '()' at line 26

@@ -8,6 +8,8 @@
 80 REM expect: -1 2.5
 90 T=0:FOR I%=1 TO 12:T=T+FNev("1/0"):NEXT:PRINT ;T;" ";FNev("2+3")
 100 REM expect: -1188 5
+104 T=0:FOR I%=1 TO 12:T=T+EVAL("FNsafe(0)"):NEXT:PRINT ;T
+106 REM expect: -12
 110 PRINT ;FNouter
 120 REM expect: 77
 130 X=1/0

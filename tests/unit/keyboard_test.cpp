@@ -1,0 +1,171 @@
+// keyboard_test.cpp - keys and the line editor on a terminal: a pseudo-terminal stands in as
+// standard input, so the bytes a real terminal sends drive GET, INKEY and the editor.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/basicdefs.h"
+#include "core/errors.h"
+#include "io/keyboard.h"
+#include "os/emulate.h"
+#include "platform/console.h"
+#include "screen/textgraph.h"
+
+namespace {
+
+// Echo goes nowhere: a console that only counts bells.
+class quiet_console final : public console {
+public:
+    int bells = 0;
+    bool is_terminal() const override { return true; }
+    int width() const override { return 80; }
+    int height() const override { return 25; }
+    void put_char(unsigned char) override {}
+    void put_text(const char*, std::size_t) override {}
+    void carriage_return() override {}
+    void line_feed() override {}
+    void move_to(int, int) override {}
+    void bell() override { bells++; }
+    void escape_byte() override {}
+    void set_colours(int, int) override {}
+    void clear() override {}
+    void clear_row(int, int, int) override {}
+    void scroll(int, int, int, int, bool) override {}
+    void set_cursor_shape(bool) override {}
+    void show_cursor(bool) override {}
+    bool read_cursor(int&, int&) override { return false; }
+    void flush() override {}
+};
+
+class pty_keyboard {
+public:
+    pty_keyboard() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+        int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+        if (slave < 0) return;
+        saved_stdin = dup(STDIN_FILENO);
+        dup2(slave, STDIN_FILENO);
+        close(slave);
+        auto owned = std::make_unique<quiet_console>();
+        screen = owned.get();
+        end_screen();
+        replace_console(std::move(owned));
+        init_screen();
+        init_keyboard();
+        ready = true;
+    }
+    ~pty_keyboard() {
+        end_keyboard();
+        end_screen();
+        if (saved_stdin >= 0) {
+            dup2(saved_stdin, STDIN_FILENO);
+            close(saved_stdin);
+        }
+        if (master >= 0) close(master);
+        init_keyboard();   // back to the redirected standard input of the other tests
+    }
+    void type(const std::string& keys) {
+        ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
+    std::string line(const std::string& keys, int size = 256) {
+        type(keys);
+        std::string buffer(std::size_t(size), '\0');
+        readstate state = emulate_readline(buffer.data(), size);
+        EXPECT_EQ(state, read_ok);
+        return buffer.c_str();
+    }
+    bool ready = false;
+    quiet_console* screen = nullptr;
+
+private:
+    int master = -1;
+    int saved_stdin = -1;
+};
+
+const std::string left = "\x1b[D", right = "\x1b[C", up = "\x1b[A", down = "\x1b[B", home = "\x1b[H",
+                  end = "\x1b[F", insert = "\x1b[2~", del = "\x1b[3~", f1 = "\x1bOP";
+
+TEST(line_editor, editing_keys) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_FALSE(basicvars.run_flags & rf_input_redirected);
+    struct row {
+        std::string keys, result;
+    };
+    const row rows[] = {
+        {"ABC" + left + left + "X\r", "AXBC"},
+        {"ABC" + insert + left + left + "X" + insert + "\r", "AXC"},
+        {"ABC" + home + "\x0b\r", ""},
+        {"ABC" + left + "\x15Z\r", "Z"},
+        {"ABC\x7f\x7f" "D\r", "AD"},
+        {"ABC" + home + del + "\r", "BC"},
+        {"ABC\x01\x04\x05" "D\r", "BCD"},
+        {"AB\x02\x02\x06Q\r", "AQB"},
+        {"A" + end + right + "\x07\tB\n", "A\tB"},
+        {"ABCDEFGH\r", "ABCD"},   // size 6 leaves room for four characters
+    };
+    for (const row& r : rows) {
+        int size = r.result == "ABCD" ? 6 : 256;
+        EXPECT_EQ(kb.line(r.keys, size), r.result) << r.keys;
+    }
+    EXPECT_GE(kb.screen->bells, 5);   // Ctrl+G, and each character beyond the room
+}
+
+TEST(line_editor, history_recalls_older_and_newer_lines) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    kb.line("one\r");
+    kb.line("two\r");
+    kb.line("\r");   // empty lines are not kept
+    kb.line("three\r");
+    EXPECT_EQ(kb.line(up + "\r"), "three");
+    EXPECT_EQ(kb.line(up + up + up + "\r"), "two");
+    EXPECT_EQ(kb.line(up + up + up + up + up + "\r"), "one");
+    EXPECT_EQ(kb.line(up + down + "x\r"), "x");
+    EXPECT_EQ(kb.line(up + "!\r"), "x!");
+}
+
+TEST(line_editor, history_keeps_twenty_lines) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    for (int i = 0; i < 21; i++) kb.line("line" + std::to_string(i) + "\r");
+    std::string keys;
+    for (int i = 0; i < 25; i++) keys += up;
+    EXPECT_EQ(kb.line(keys + "\r"), "line1");
+}
+
+TEST(keys, extended_keys_come_as_zero_then_their_code) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    kb.type(f1 + home + left + "q");
+    EXPECT_EQ(emulate_get(), 0);
+    EXPECT_EQ(emulate_get(), 129);
+    EXPECT_EQ(emulate_get(), 30);
+    EXPECT_EQ(emulate_get(), 0);
+    EXPECT_EQ(emulate_inkey(0), 140);
+    EXPECT_EQ(emulate_inkey(0), 'q');
+    EXPECT_EQ(emulate_inkey(0), -1);
+    EXPECT_EQ(emulate_inkey(-256), 250);
+}
+
+TEST(keys, function_keys_deliver_their_strings) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    emulate_key("key 1 AB");
+    kb.type(f1);
+    EXPECT_EQ(emulate_get(), 'A');
+    EXPECT_EQ(emulate_inkey(0), 'B');
+    EXPECT_EQ(emulate_inkey(0), -1);
+    emulate_key("key 2 \"LIST|M\"");
+    EXPECT_EQ(kb.line("\x1bOQ"), "LIST");
+}
+
+}   // namespace
