@@ -819,8 +819,10 @@ void translate() {
     store_linelen(next);
 }
 
+// An immediate line does nothing more; a line that will be stored (one with a number, or an
+// unnumbered line of a file being loaded, numbered afterwards) raises its error when it runs.
 void mark_badline() {
-    if (get_lineno(tokenbase) == immediate_lineno) {
+    if (get_lineno(tokenbase) == immediate_lineno && basicvars.load_line == 0) {
         store(tk_end);
     } else {
         store(tk_badline);
