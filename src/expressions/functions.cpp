@@ -148,7 +148,7 @@ waddr get_arrayname(std::int32_t& type) {
         waddr name = get_srcaddr(p);
         waddr end = skip_name(name);
         record = find_variable(name, end - name);
-        if (record == null_addr) error(err_arraymiss, tocstring(name, end - name - 1));
+        if (record == null_addr) error(err_arraymiss, tocstring(name, end - name));
         if ((gets32(record + vr_type) & vt_array_flag) == 0) error(err_array);
         basicvars.current = p + 5;
         if (byte_at(basicvars.current) != ')') error(err_rparmiss);

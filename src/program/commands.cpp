@@ -494,7 +494,9 @@ void save_program() {
     check_program();
     std::string name = get_savefile();
     check_ateol();
-    save_with(basicvars.list_flags, name);
+    // Lower-case keywords would load back as variable names, so a file is always written with
+    // keywords in capitals.
+    save_with(basicvars.list_flags & ~std::uint32_t(lf_lower), name);
 }
 
 void saveo_program() {

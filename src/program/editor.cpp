@@ -471,9 +471,16 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
         }
         basicvars.load_line++;
         while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
-        waddr line = store_text_line(sink, text.data());
-        if (get_lineno(line) == immediate_lineno) {
-            save_lineno(line, 0);
+        // A line without a number is tokenised as line 0, so that a line the tokeniser faults
+        // keeps its error for when it runs instead of becoming an immediate line that does nothing.
+        std::size_t first_char = 0;
+        while (text[first_char] == ' ' || text[first_char] == '\t') first_char++;
+        if (std::isdigit(static_cast<unsigned char>(text[first_char]))) {
+            store_text_line(sink, text.data());
+        } else {
+            std::string numbered = "0 ";
+            numbered += text.data() + first_char;
+            store_text_line(sink, numbered.c_str());
             sink.needsnumbers = true;
         }
         if (c == EOF) break;

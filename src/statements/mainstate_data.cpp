@@ -410,7 +410,8 @@ void exec_dim() {
     do {
         basicvars.current++;
         std::uint8_t token = byte_at(basicvars.current);
-        if (token == tk_staticvar) {
+        // A static variable followed by "!" is stored as tk_statindvar: the same variable.
+        if (token == tk_staticvar || token == tk_statindvar) {
             std::uint32_t index = byte_at(basicvars.current + 1);
             if (index >= std::uint32_t(static_var_count)) internal_error(module_name);
             basicvars.current += 2;

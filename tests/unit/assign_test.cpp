@@ -173,3 +173,51 @@ TEST(Lvalue, PokedOperandsAreRefused) {
         EXPECT_EQ(error_of([&] { get_lvalue(place); }), "Syntax error") << text;
     }
 }
+
+namespace {
+
+// Runs one assignment statement typed as an immediate line.
+void assign_line(const char* text) {
+    basicvars.current = tokenise(text);
+    exec_assignment();
+}
+
+std::string text_of(waddr descriptor) {
+    return std::string(reinterpret_cast<const char*>(host(get32(descriptor + sd_text))),
+                       std::size_t(gets32(descriptor + sd_length)));
+}
+
+}  // namespace
+
+TEST(AssignString, SelfAssignmentKeepsTheBlockAndAppendingReadsFirst) {
+    fresh_interpreter fresh;
+    init_expressions();
+    assign_line("s$=\"abc\"");
+    waddr exec = tokenise("s$=s$");
+    basicvars.current = exec;
+    exec_assignment();
+    ASSERT_EQ(byte_at(exec), tk_stringvar);
+    waddr descriptor = get32(exec + 1);
+    waddr block = get32(descriptor + sd_text);
+    assign_line("s$=s$");
+    EXPECT_EQ(get32(descriptor + sd_text), block);
+    EXPECT_EQ(text_of(descriptor), "abc");
+    assign_line("s$+=s$");
+    EXPECT_EQ(text_of(descriptor), "abcabc");
+    assign_line("s$=\"\"");
+    EXPECT_EQ(gets32(descriptor + sd_length), 0);
+    EXPECT_EQ(get_topitem(), item_opstack);   // nothing left behind on the stack
+}
+
+TEST(AssignString, PokedDescriptorIsRefusedNotFollowed) {
+    fresh_interpreter fresh;
+    init_expressions();
+    waddr exec = tokenise("p$=\"abc\"");
+    basicvars.current = exec;
+    exec_assignment();
+    waddr descriptor = get32(exec + 1);
+    put32(descriptor + sd_text, 0xfffffff0u);   // a program wrote over the variable's record
+    EXPECT_EQ(error_of([] { assign_line("p$+=\"x\""); }), "The interpreter has gone wrong at line 0 in assign");
+    assign_line("p$=\"fresh\"");                  // plain assignment replaces it without freeing
+    EXPECT_EQ(text_of(descriptor), "fresh");
+}

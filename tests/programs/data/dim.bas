@@ -5,6 +5,7 @@
 50 DIM B% -1:PRINT STR$(B%=END)                   :REM expect: -1
 60 DIM p% 16:q%=p%:DIM p%!8 100:PRINT STR$(p%=q%);" ";STR$(p%!8>p%+16)   :REM expect: -1 -1
 70 DIM m1 3,m2%(2),A% 4:m2%(2)=1:PRINT STR$(A%>m1)   :REM expect: -1
+75 C%=A%:DIM A%!0 10:PRINT STR$(A%=C%);" ";STR$(!A%>A%)  :REM expect: -1 -1
 80 PROCbl:g1=g:PROCbl:PRINT STR$(g1=g);" ";STR$(g>END AND g<HIMEM)   :REM expect: -1 -1
 90 PROCla:PROCla                                  :REM expect: 7
 100 REM expect: 7
@@ -19,6 +20,7 @@
 180 DIM b LOCAL 20                                :REM expect: LOCAL found outside a PROC or FN /180
 190 DIM nb%(2,-1)                                 :REM expect: Dimension of array 'nb%()' is negative /190
 200 DIM nb%(2):nb%(2)=5:PRINT STR$(nb%(2))        :REM expect: 5
+205 PROCla:PROCbl                                  :REM expect: 7
 210 PROCneg                                       :REM expect: Dimension of array 't)' is negative /300
 220 DIM m1 3 4                                    :REM expect: Syntax error /220
 230 DIM big 2000000000
