@@ -181,6 +181,27 @@ TEST(TokeniserEdges, AnUnnumberedLineOfAFileKeepsItsErrorMarker) {
     EXPECT_EQ(exec_form("PRINT (1"), (bytes{tk_end}));
 }
 
+TEST(TokeniserEdges, AFaultyTextWithoutALineNumberRaisesItsError) {
+    ASSERT_TRUE(init_workspace(0));
+    basicvars.current = null_addr;
+    basicvars.error_handler = null_addr;
+    basicvars.run_flags &= ~rf_quit_at_end;
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {{"(1", "')' missing"}, {"1)", "'(' missing"}, {"\"a", "'\"' missing"}, {"&", "Syntax error"}};
+    for (const auto& c : cases) {
+        bool raised = false;
+        try {
+            tokenize(c.text, basicvars.thisline, false);
+        } catch (const basic_unwind&) {
+            raised = true;
+        }
+        EXPECT_TRUE(raised) << c.text;
+        EXPECT_STREQ(get_lasterror(), c.error) << c.text;
+    }
+}
+
 TEST(PlainStreamEdges, CodesOutsideTheCommonPathsKeepTheStreamInStep) {
     const struct {
         bytes codes;
