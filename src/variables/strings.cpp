@@ -71,8 +71,9 @@ bool in_heap(waddr p, std::uint32_t size) {
     return p >= basicvars.lomem && p <= basicvars.heap_top && size <= basicvars.heap_top - p;
 }
 
+// Blocks are carved from the heap in multiples of 4 from LOMEM, which is itself a multiple of 4.
 void check_block(waddr p, std::uint32_t size) {
-    if (!in_heap(p, size) || size == 0) [[unlikely]]
+    if (!in_heap(p, size) || size == 0 || (p & 3) != 0) [[unlikely]]
         broken();
 }
 
@@ -92,7 +93,7 @@ bool insert_block(int c, waddr text, bool quiet = false) {
         if (!quiet) broken();
         return false;
     };
-    if (!in_heap(text, size)) [[unlikely]]
+    if (!in_heap(text, size) || (text & 3) != 0) [[unlikely]]
         return fail();
     waddr head = binlists[c];
     if (head == null_addr || text < head) {
@@ -278,8 +279,11 @@ waddr resize_string(waddr text, std::int32_t old_n, std::int32_t new_n) {
     if (old_n < 0) old_n = 0;
     if (new_n < 0) new_n = 0;
     if (old_n > max_string_length || new_n > max_string_length) broken();
-    if (old_n == new_n) return text;
     if (old_n == 0) return alloc_string(new_n);
+    // The caller writes into the block it gets back, the old one included: it must be a heap
+    // block of the old length's class.
+    check_text(text, old_n);
+    if (old_n == new_n) return text;
     int old_bin = find_bin(std::uint32_t(old_n));
     if (new_n == 0) {
         free_string(old_n, text);
@@ -287,7 +291,6 @@ waddr resize_string(waddr text, std::int32_t old_n, std::int32_t new_n) {
     }
     int new_bin = find_bin(std::uint32_t(new_n));
     if (old_bin == new_bin) return text;
-    check_text(text, old_n);
     if (old_n < new_n) {
         waddr fresh = alloc_string(new_n);
         std::memmove(host(fresh), host(text), std::size_t(old_n));

@@ -197,12 +197,17 @@ waddr scan_fnproc(std::string_view name, std::uint32_t h) {
     error(err_fnmissing, shown.c_str());
 }
 
+// The record of the DEF at `token`: the one already entered under its name (an earlier search
+// from the prompt, which starts again at the first line, passed it before), else a new marked one.
 waddr mark_procfn(waddr token) {
     waddr src = get_srcaddr(token);
     check_arena(src, 1, "variables");
     std::uint32_t length = procfn_length(src);
     std::string name = name_text(src, length);
-    waddr r = new_record(name, vt_procfn_marked, null_addr, null_addr);
+    std::uint32_t h = hash(name.c_str());
+    waddr r = search_chain(chain_head(null_addr, h), h, name);
+    if (r != null_addr) return r;
+    r = new_record(name, vt_procfn_marked, null_addr, null_addr);
     put32(r + vr_value, token);
     return r;
 }
@@ -652,6 +657,11 @@ waddr checked_descriptor(waddr descriptor) { return checked_descriptor(descripto
 waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
     if (!in_arena(descriptor, array_descriptor_size)) [[unlikely]]
         broken();
+    // Elements live in the heap or on the Basic stack, both inside the workspace: a poked
+    // descriptor must not reach the static variables, the line buffers or the libraries.
+    auto in_workspace = [](waddr a, std::uint64_t n) {
+        return a <= basicvars.workspace_end && n <= basicvars.workspace_end - a;
+    };
     std::uint32_t dims = get32(descriptor + ad_dimcount);
     if (dims < 1 || dims > max_dimensions) [[unlikely]]
         broken();
@@ -666,8 +676,8 @@ waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
     }
     std::uint32_t total = get32(descriptor + ad_total);
     std::uint64_t bytes = std::uint64_t(total) * element_size;
-    if (product != total || bytes > 0xffffffffull || !in_arena(get32(descriptor + ad_elements), std::uint32_t(bytes)))
-        [[unlikely]] broken();
+    if (product != total || !in_workspace(get32(descriptor + ad_elements), bytes)) [[unlikely]]
+        broken();
     return descriptor;
 }
 

@@ -21,8 +21,8 @@ waddr create_variable(waddr name, std::uint32_t length, waddr library);
 waddr find_variable(waddr name, std::uint32_t length);
 void define_array(waddr variable, bool on_stack);
 waddr find_fnproc(waddr name, std::uint32_t length);
-// Checks an array descriptor read from the heap (dims, total and element storage inside the
-// arena) and returns it; raises an error instead of trusting poked memory.
+// Checks an array descriptor read from the heap (dims and total consistent, the element storage
+// inside the workspace) and returns it; raises an error instead of trusting poked memory.
 // This form allows 8 bytes per element; the second names the element size (4 for integer arrays,
 // 8 for float and string arrays) and should be used where the type is known.
 waddr checked_descriptor(waddr descriptor);
