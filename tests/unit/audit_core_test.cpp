@@ -150,6 +150,18 @@ TEST(ErrorTable, ANumberOutsideTheTableBecomesTheInternalError) {
     }
 }
 
+TEST(HeapEdges, SizesNearTheTopOfTheRangeAreRefusedNotWrapped) {
+    ASSERT_TRUE(init_workspace(10240));
+    basicvars.lomem = basicvars.heap_top = 12;
+    basicvars.heap_limit = 12 + 256;
+    basicvars.stack_top = basicvars.himem;
+    for (std::uint32_t size : {0xffffffffu, 0xfffffffeu, 0xfffffffdu, 0x80000000u}) {
+        EXPECT_EQ(condalloc(size), null_addr) << size;
+        EXPECT_EQ(basicvars.heap_top, 12u) << size;
+    }
+    EXPECT_EQ(condalloc(4), 12u);
+}
+
 TEST(TokeniserEdges, AbbreviationsTakeTheFirstKeywordTheyFit) {
     ASSERT_TRUE(init_workspace(0));
     const struct {
