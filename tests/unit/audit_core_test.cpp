@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/heap.h"
 #include "core/statement.h"
+#include "io/keyboard.h"
 #include "program/editor.h"
 #include "program/tokens.h"
 #include "screen/textgraph.h"
@@ -150,6 +151,18 @@ TEST(ErrorTable, ANumberOutsideTheTableBecomesTheInternalError) {
     }
 }
 
+TEST(HeapEdges, SizesNearTheTopOfTheRangeAreRefusedNotWrapped) {
+    ASSERT_TRUE(init_workspace(10240));
+    basicvars.lomem = basicvars.heap_top = 12;
+    basicvars.heap_limit = 12 + 256;
+    basicvars.stack_top = basicvars.himem;
+    for (std::uint32_t size : {0xffffffffu, 0xfffffffeu, 0xfffffffdu, 0x80000000u}) {
+        EXPECT_EQ(condalloc(size), null_addr) << size;
+        EXPECT_EQ(basicvars.heap_top, 12u) << size;
+    }
+    EXPECT_EQ(condalloc(4), 12u);
+}
+
 TEST(TokeniserEdges, AbbreviationsTakeTheFirstKeywordTheyFit) {
     ASSERT_TRUE(init_workspace(0));
     const struct {
@@ -216,4 +229,24 @@ TEST(PlainStreamEdges, CodesOutsideTheCommonPathsKeepTheStreamInStep) {
         {{31, 200, 200, 'Z', 13, 10, 10}, "Z\n\n"},                 // a target off the window is ignored
     };
     for (const auto& r : rows) EXPECT_EQ(plain_output(r.codes), r.out) << r.codes[0];
+}
+
+TEST(RedirectedInput, AnInterruptedReadIsEscapeAndTheEndOfInputIsNot) {
+    std::FILE* empty = std::tmpfile();
+    int saved = dup(STDIN_FILENO);
+    dup2(fileno(empty), STDIN_FILENO);
+    std::clearerr(stdin);
+    std::uint32_t flags = basicvars.run_flags;
+    basicvars.run_flags |= rf_input_redirected;
+    char buffer[16] = "old";
+    basicvars.escape_flag = 1;
+    EXPECT_EQ(emulate_readline(buffer, sizeof buffer), read_escape);
+    basicvars.escape_flag = 0;
+    EXPECT_EQ(emulate_readline(buffer, sizeof buffer), read_eof);
+    EXPECT_STREQ(buffer, "");
+    basicvars.run_flags = flags;
+    std::clearerr(stdin);
+    dup2(saved, STDIN_FILENO);
+    close(saved);
+    std::fclose(empty);
 }
