@@ -197,12 +197,17 @@ waddr scan_fnproc(std::string_view name, std::uint32_t h) {
     error(err_fnmissing, shown.c_str());
 }
 
+// The record of the DEF at `token`: the one already entered under its name (an earlier search
+// from the prompt, which starts again at the first line, passed it before), else a new marked one.
 waddr mark_procfn(waddr token) {
     waddr src = get_srcaddr(token);
     check_arena(src, 1, "variables");
     std::uint32_t length = procfn_length(src);
     std::string name = name_text(src, length);
-    waddr r = new_record(name, vt_procfn_marked, null_addr, null_addr);
+    std::uint32_t h = hash(name.c_str());
+    waddr r = search_chain(chain_head(null_addr, h), h, name);
+    if (r != null_addr) return r;
+    r = new_record(name, vt_procfn_marked, null_addr, null_addr);
     put32(r + vr_value, token);
     return r;
 }
