@@ -385,8 +385,14 @@ bool harmless(waddr line) {
 }
 
 // An interval timer that presses Escape: a case that loops for ever is stopped by its loop's
-// own Escape check.
-void press_escape(int) { basicvars.escape_flag = 1; }
+// own Escape check. A program that traps the Escape and loops again loses its handler after a
+// few presses.
+volatile sig_atomic_t presses = 0;
+void press_escape(int) {
+    basicvars.escape_flag = 1;
+    presses = presses + 1;
+    if (presses > 3) basicvars.error_handler = null_addr;
+}
 
 struct escape_timer {
     struct sigaction old {};
@@ -396,11 +402,16 @@ struct escape_timer {
         sigaction(SIGALRM, &sa, &old);
     }
     void arm(int milliseconds) {
+        presses = 0;
         itimerval t{};
         t.it_value.tv_usec = milliseconds * 1000;
+        t.it_interval.tv_usec = milliseconds * 1000;
         setitimer(ITIMER_REAL, &t, nullptr);
     }
-    void disarm() { arm(0); }
+    void disarm() {
+        itimerval t{};
+        setitimer(ITIMER_REAL, &t, nullptr);
+    }
     ~escape_timer() {
         disarm();
         sigaction(SIGALRM, &old, nullptr);
@@ -591,6 +602,46 @@ TEST(Fuzz, MutatedStatementsAtThePromptEndInAResultOrAnError) {
     EXPECT_EQ(failure, "");
     EXPECT_GT(ran, 1500);
     EXPECT_GT(completed, 300);
+}
+
+TEST(Fuzz, MutatedProgramsRunToAnEndOrAnError) {
+    fresh_interpreter();
+    std::mt19937 rng(2718);
+    int runs = 0;
+    {
+        quiet_output quiet;
+        int saved_stdin = dup(0);
+        int no_input = open("/dev/null", O_RDONLY);
+        dup2(no_input, 0);
+        escape_timer timer;
+        for (int i = 0; i < 400; ++i) {
+            fresh_interpreter();
+            int lines = 3 + int(rng() % 14);
+            bool usable = true;
+            for (int k = 0; k < lines && usable; ++k) {
+                std::string body = rng() % 2 ? program_lines[rng() % std::size(program_lines)]
+                                             : statement_corpus[rng() % std::size(statement_corpus)];
+                std::size_t blank = body.find(' ');
+                if (body[0] >= '0' && body[0] <= '9' && blank != std::string::npos) body.erase(0, blank + 1);
+                if (rng() % 3 != 0) body = mutate(body, rng);
+                std::string text = std::to_string(10 * (k + 1)) + " " + body;
+                usable = completes([&] { tokenize(text.c_str(), basicvars.thisline, true); }) &&
+                         (byte_at(basicvars.thisline + get_exec(basicvars.thisline)) == tk_badline ||
+                          harmless(basicvars.thisline)) &&
+                         completes(edit_line);
+            }
+            if (!usable) continue;
+            ++runs;
+            timer.arm(50);
+            completes([] { run_program(null_addr); });
+            timer.disarm();
+            basicvars.escape_flag = 0;
+        }
+        dup2(saved_stdin, 0);
+        close(saved_stdin);
+        close(no_input);
+    }
+    EXPECT_GT(runs, 100);
 }
 
 TEST(Fuzz, RandomProgramFilesLoadOrFailCleanly) {
