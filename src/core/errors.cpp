@@ -207,12 +207,23 @@ void record(int number, std::va_list args) {
     basicvars.error_line = line_of(error_position());
 }
 
-int checked_number(int number) {
-    if (number < 1 || number >= error_count) {
-        emulate_printf("Out of range error number %d\r\n", number);
-        return err_broken;
-    }
-    return number;
+bool in_table(int number) { return number >= 1 && number < error_count; }
+
+int checked_number(int number) { return in_table(number) ? number : err_broken; }
+
+void record_with(int number, ...) {
+    std::va_list args;
+    va_start(args, number);
+    record(number, args);
+    va_end(args);
+}
+
+// A number outside the table is reported, then becomes the internal error. Its arguments are
+// not the ones the caller passed (those belong to no message), so they are supplied here.
+[[noreturn]] void out_of_range(int number) {
+    emulate_printf("Out of range error number %d\r\n", number);
+    record_with(err_broken, line_of(error_position()), "errors");
+    handle_error(ek_fatal);
 }
 
 // The name of a PROC/FN from its call block's name field: "PROC"/"FN" and the rest.
@@ -237,7 +248,8 @@ void print_location(waddr p) {
 const error_entry& error_row(int number) { return errortable[checked_number(number)]; }
 
 void error(int number, ...) {
-    number = checked_number(number);
+    if (!in_table(number)) [[unlikely]]
+        out_of_range(number);
     std::va_list args;
     va_start(args, number);
     record(number, args);
@@ -251,7 +263,8 @@ void error(int number, ...) {
 }
 
 void warning(int number, ...) {
-    number = checked_number(number);
+    if (!in_table(number)) [[unlikely]]
+        out_of_range(number);
     std::va_list args;
     va_start(args, number);
     record(number, args);

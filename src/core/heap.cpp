@@ -89,9 +89,10 @@ waddr allocmem(std::uint32_t size) {
 }
 
 waddr condalloc(std::uint32_t size) {
+    if (size > basicvars.workspace_size) return null_addr;   // before rounding, which could wrap
     size = round4(size);
     std::uint64_t limit = std::uint64_t(basicvars.heap_limit) + size;
-    if (size > basicvars.workspace_size || limit >= basicvars.stack_top) return null_addr;
+    if (limit >= basicvars.stack_top) return null_addr;
     waddr p = basicvars.heap_top;
     basicvars.heap_top += size;
     basicvars.heap_limit += size;

@@ -33,6 +33,16 @@ constexpr auto ateol = [] {
     return t;
 }();
 
+// The marker of a line that failed to tokenise: raises the error recorded after it. Only errors
+// whose messages take no arguments are ever recorded; any other number means the line has been
+// overwritten, and its message would read arguments that were never passed.
+void flag_badline() {
+    int number = byte_at(basicvars.current + 1);
+    if (number < 1 || number >= error_count || std::strchr(error_row(number).message, '%') != nullptr)
+        bad_token();
+    error(number);
+}
+
 // Entered with current on the statement's first token; returns with current at the token that
 // ends the statement, or at the start of another statement; fails only through error().
 constexpr auto statements = [] {
@@ -61,7 +71,7 @@ constexpr auto statements = [] {
     t[']'] = exec_asmend;
     t[tk_star] = exec_oscmd;
     t[tk_command] = exec_command;
-    t[tk_badline] = [] { error(byte_at(basicvars.current + 1)); };
+    t[tk_badline] = flag_badline;
     t[tk_function] = assign_pseudovar;
     t[tk_beats] = exec_beats;
     t[tk_bput] = exec_bput;

@@ -479,7 +479,20 @@ readstate emulate_readline(char* buffer, int size) {
         active_console().flush();
         if (std::fgets(buffer, size, stdin) == nullptr) {
             buffer[0] = 0;
+            // The interrupt key breaks off the read: that is Escape, not the end of the input.
+            if (basicvars.escape_flag) {
+                std::clearerr(stdin);
+                return read_escape;
+            }
             return read_eof;
+        }
+        // A line longer than the buffer is cut there, as the editor refuses more characters;
+        // its rest is dropped so that it is never taken for the next line.
+        std::size_t n = std::strlen(buffer);
+        if (n + 1 == std::size_t(size) && buffer[n - 1] != '\n') {
+            int c;
+            while ((c = std::getchar()) != EOF && c != '\n') {
+            }
         }
         return read_ok;
     }

@@ -279,20 +279,24 @@ void recover_program() {
 
 void renumber_program(waddr first_line, std::uint32_t start, std::uint32_t step) {
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) resolve_linenums(p);
-    std::uint32_t number = start;
-    bool complete = true;
-    for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) {
-        if (number > max_lineno) {
-            complete = false;
-            break;
+    std::vector<std::uint32_t> old_numbers;
+    for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) old_numbers.push_back(get_lineno(p));
+    // Numbers the lines from `first` by `by`; false when they run out before the last line.
+    auto number_lines = [first_line](std::uint32_t first, std::uint32_t by) {
+        std::uint32_t number = first;
+        for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) {
+            if (number > max_lineno) return false;
+            save_lineno(p, number);
+            number += by;
         }
-        save_lineno(p, number);
-        number += step;
-    }
-    if (!complete && step != 1) {
-        number = 1;
-        for (waddr p = first_line; !is_end_marker(p) && number <= max_lineno; p = next_progline(p))
-            save_lineno(p, number++);
+        return true;
+    };
+    bool complete = number_lines(start, step);
+    // A numbering that runs out part way would leave the lines out of order: the program then
+    // keeps its old numbers, unless numbering 1, 2, 3... fits.
+    if (!complete && (step == 1 || !number_lines(1, 1))) {
+        std::size_t i = 0;
+        for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) save_lineno(p, old_numbers[i++]);
     }
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) reset_linenums(p);
     basicvars.run_flags |= rf_has_offsets;   // the references now point at their lines

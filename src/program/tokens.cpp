@@ -819,8 +819,10 @@ void translate() {
     store_linelen(next);
 }
 
+// An immediate line does nothing more; a line that will be stored (one with a number, or an
+// unnumbered line of a file being loaded, numbered afterwards) raises its error when it runs.
 void mark_badline() {
-    if (get_lineno(tokenbase) == immediate_lineno) {
+    if (get_lineno(tokenbase) == immediate_lineno && basicvars.load_line == 0) {
         store(tk_end);
     } else {
         store(tk_badline);
@@ -1086,6 +1088,9 @@ bool isvalid(waddr line) {
 
 // ---- the tokeniser ----
 
+// A text without a line number (an EVAL string, a numeric DATA item) is evaluated at once: when
+// it has a fault the error it would raise when run is raised now, after its warning, since the
+// END an immediate line is given would be read as the value of END.
 void tokenize(const char* text, waddr buffer, bool haslineno) {
     tokenbase = buffer;
     tokenise_source(text, haslineno);
@@ -1093,6 +1098,7 @@ void tokenize(const char* text, waddr buffer, bool haslineno) {
         translate();
     } else {
         mark_badline();
+        if (!haslineno) error(lasterror);
     }
 }
 

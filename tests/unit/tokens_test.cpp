@@ -494,7 +494,7 @@ TEST_F(Tokens, EveryListingNameTokenisesBack) {
     for (int t = 0x80; t <= 0xed; ++t) {
         const char* name = onebyte_name(std::uint8_t(t));
         if (name[0] < 'A' || name[0] > 'Z') continue;   // operators and "*"
-        tokenised r = tok(std::string("X=") + name, false);
+        tokenised r = tok(std::string("X=") + name);
         ASSERT_GE(r.source.size(), 4u) << name;
         int got = r.source[3];
         int want = t;
@@ -507,7 +507,7 @@ TEST_F(Tokens, EveryListingNameTokenisesBack) {
     for (int s = 0x01; s <= 0x43; ++s) {
         const char* name = function_name(std::uint8_t(s));
         if (name == nullptr || s == tf_listofn) continue;
-        tokenised r = tok(std::string("X=") + name, false);
+        tokenised r = tok(std::string("X=") + name);
         ASSERT_GE(r.source.size(), 5u) << name;
         EXPECT_EQ(r.source[3], 0xff) << name;
         EXPECT_EQ(r.source[4], s) << name;
