@@ -237,6 +237,16 @@ bool call_name(waddr block, const char*& kind, const char*& name) {
     return true;
 }
 
+// Where a PROC or FN call was made from, for the call trace: a call made inside EVAL text is
+// charged to the EVAL itself, whose position was saved when that EVAL tokenised into its buffer.
+waddr call_position(waddr from) {
+    const waddr buffers = basicvars.eval_lines;
+    if (from < buffers || from - buffers >= line_buffer_size * std::uint32_t(max_saved_positions)) return from;
+    const std::uint32_t depth = (from - buffers) / line_buffer_size;
+    if (depth >= std::uint32_t(basicvars.current_depth)) return from;
+    return basicvars.saved_current[depth];
+}
+
 void print_location(waddr p) {
     const char* lib = find_libname(p);
     if (lib != nullptr) emulate_printf(" in library '%s'\r\n", lib);
@@ -366,7 +376,7 @@ void print_details(bool backtrace) {
     waddr block = basicvars.proc_block;
     for (int count = 0; block != null_addr && count < 10; ++count) {
         if (!call_name(block, kind, name)) break;
-        waddr from = get32(block + 4);
+        waddr from = call_position(get32(block + 4));
         waddr outer = get32(block);
         std::int32_t line = line_of(from);
         if (line != 0) emulate_printf("  %s%s was called from line %d", kind, name, line);
