@@ -190,13 +190,18 @@ std::int32_t line_of(waddr p) {
     return line == null_addr ? 0 : std::int32_t(get_lineno(line));
 }
 
-// The position errors are attributed to: current, or the first saved position when current is
-// in no program line (inside EVAL or a READ of DATA).
+// The position errors are attributed to: current, or, when current is in no program line
+// (inside EVAL text or a DATA item being read), the innermost saved position that is in one:
+// the EVAL or READ that is running, even when it was reached through an FN called by an
+// outer EVAL.
 waddr error_position() {
     waddr p = basicvars.current;
-    if (p != null_addr && find_linestart(p) == null_addr && basicvars.current_depth > 0)
-        p = basicvars.saved_current[0];
-    return p;
+    if (p == null_addr || find_linestart(p) != null_addr) return p;
+    for (int d = basicvars.current_depth - 1; d >= 0; --d) {
+        waddr saved = basicvars.saved_current[std::size_t(d)];
+        if (find_linestart(saved) != null_addr) return saved;
+    }
+    return basicvars.current_depth > 0 ? basicvars.saved_current[0] : p;
 }
 
 void record(int number, std::va_list args) {
@@ -239,12 +244,15 @@ bool call_name(waddr block, const char*& kind, const char*& name) {
 
 // Where a PROC or FN call was made from, for the call trace: a call made inside EVAL text is
 // charged to the EVAL itself, whose position was saved when that EVAL tokenised into its buffer.
+// EVAL inside EVAL text steps back once for each level.
 waddr call_position(waddr from) {
     const waddr buffers = basicvars.eval_lines;
-    if (from < buffers || from - buffers >= line_buffer_size * std::uint32_t(max_saved_positions)) return from;
-    const std::uint32_t depth = (from - buffers) / line_buffer_size;
-    if (depth >= std::uint32_t(basicvars.current_depth)) return from;
-    return basicvars.saved_current[depth];
+    while (from >= buffers && from - buffers < line_buffer_size * std::uint32_t(max_saved_positions)) {
+        const std::uint32_t depth = (from - buffers) / line_buffer_size;
+        if (depth >= std::uint32_t(basicvars.current_depth)) break;
+        from = basicvars.saved_current[depth];
+    }
+    return from;
 }
 
 void print_location(waddr p) {
