@@ -307,7 +307,18 @@ void handle_error(int kind) {
         emulate_vdu(6);
         emulate_vdu(4);
         print_details(true);
-        if (basicvars.run_flags & rf_close_on_error) fileio_shutdown();
+        if (basicvars.run_flags & rf_close_on_error) {
+            // The note about the files closed must not become the last error: REPORT$, ERR and
+            // ERL go on describing the error just reported.
+            char text[errortext_size];
+            std::memcpy(text, errortext, errortext_size);
+            std::int32_t number = basicvars.error_number;
+            std::int32_t line = basicvars.error_line;
+            fileio_shutdown();
+            std::memcpy(errortext, text, errortext_size);
+            basicvars.error_number = number;
+            basicvars.error_line = line;
+        }
     }
     if (basicvars.run_flags & rf_quit_at_end) exit_interpreter(1);
     basicvars.current = null_addr;
