@@ -18,7 +18,9 @@ build-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
-run: build
+run: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS) >build/make-run.log 2>&1 || { cat build/make-run.log; exit 1; }
 	@./build/tolvan $(ARGS)
 
 test-normal: build

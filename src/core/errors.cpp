@@ -190,13 +190,18 @@ std::int32_t line_of(waddr p) {
     return line == null_addr ? 0 : std::int32_t(get_lineno(line));
 }
 
-// The position errors are attributed to: current, or the first saved position when current is
-// in no program line (inside EVAL or a READ of DATA).
+// The position errors are attributed to: current, or, when current is in no program line
+// (inside EVAL text or a DATA item being read), the innermost saved position that is in one:
+// the EVAL or READ that is running, even when it was reached through an FN called by an
+// outer EVAL.
 waddr error_position() {
     waddr p = basicvars.current;
-    if (p != null_addr && find_linestart(p) == null_addr && basicvars.current_depth > 0)
-        p = basicvars.saved_current[0];
-    return p;
+    if (p == null_addr || find_linestart(p) != null_addr) return p;
+    for (int d = basicvars.current_depth - 1; d >= 0; --d) {
+        waddr saved = basicvars.saved_current[std::size_t(d)];
+        if (find_linestart(saved) != null_addr) return saved;
+    }
+    return basicvars.current_depth > 0 ? basicvars.saved_current[0] : p;
 }
 
 void record(int number, std::va_list args) {
@@ -235,6 +240,19 @@ bool call_name(waddr block, const char*& kind, const char*& name) {
     name = arena_cstr(n + 1);
     if (!in_arena(n, std::uint32_t(std::strlen(name)) + 2)) return false;
     return true;
+}
+
+// Where a PROC or FN call was made from, for the call trace: a call made inside EVAL text is
+// charged to the EVAL itself, whose position was saved when that EVAL tokenised into its buffer.
+// EVAL inside EVAL text steps back once for each level.
+waddr call_position(waddr from) {
+    const waddr buffers = basicvars.eval_lines;
+    while (from >= buffers && from - buffers < line_buffer_size * std::uint32_t(max_saved_positions)) {
+        const std::uint32_t depth = (from - buffers) / line_buffer_size;
+        if (depth >= std::uint32_t(basicvars.current_depth)) break;
+        from = basicvars.saved_current[depth];
+    }
+    return from;
 }
 
 void print_location(waddr p) {
@@ -307,7 +325,18 @@ void handle_error(int kind) {
         emulate_vdu(6);
         emulate_vdu(4);
         print_details(true);
-        if (basicvars.run_flags & rf_close_on_error) fileio_shutdown();
+        if (basicvars.run_flags & rf_close_on_error) {
+            // The note about the files closed must not become the last error: REPORT$, ERR and
+            // ERL go on describing the error just reported.
+            char text[errortext_size];
+            std::memcpy(text, errortext, errortext_size);
+            std::int32_t number = basicvars.error_number;
+            std::int32_t line = basicvars.error_line;
+            fileio_shutdown();
+            std::memcpy(errortext, text, errortext_size);
+            basicvars.error_number = number;
+            basicvars.error_line = line;
+        }
     }
     if (basicvars.run_flags & rf_quit_at_end) exit_interpreter(1);
     basicvars.current = null_addr;
@@ -355,7 +384,7 @@ void print_details(bool backtrace) {
     waddr block = basicvars.proc_block;
     for (int count = 0; block != null_addr && count < 10; ++count) {
         if (!call_name(block, kind, name)) break;
-        waddr from = get32(block + 4);
+        waddr from = call_position(get32(block + 4));
         waddr outer = get32(block);
         std::int32_t line = line_of(from);
         if (line != 0) emulate_printf("  %s%s was called from line %d", kind, name, line);

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The resumption of carry_on_run: the innermost run or immediate line goes on at current.
+constexpr std::uint32_t restart_carry_on = 3;
+
 // Bytes that mark the end of a statement.
 constexpr auto ateol = [] {
     std::array<bool, 256> t{};
@@ -160,19 +163,22 @@ constexpr auto statements = [] {
 
 // Runs `body`; when a trapped error unwinds to restart_run, runs the ON ERROR handler's
 // statements instead, as often as errors are trapped.
+// A CHAIN or RUN deep inside PROCs and FNs carries on here, at current, with the host frames of
+// those calls gone.
 template <class Body>
 void with_error_restart(Body body) {
-    bool resumed = false;
+    enum { first, handler, carry_on } next = first;
     for (;;) {
         try {
-            if (!resumed) body();
-            else exec_statements(basicvars.error_handler);
+            if (next == first) body();
+            else if (next == handler) exec_statements(basicvars.error_handler);
+            else exec_statements(basicvars.current);
             return;
         } catch (const basic_unwind& u) {
-            if (u.target != restart_run) throw;
+            if (u.target != restart_run && u.target != restart_carry_on) throw;
             reset_opstack();
             basicvars.current_depth = 0;
-            resumed = true;
+            next = u.target == restart_run ? handler : carry_on;
         }
     }
 }
@@ -260,6 +266,11 @@ void end_run() {
     clear_error();
     if (basicvars.run_flags & rf_quit_at_end) exit_interpreter(0);
     throw basic_unwind{restart_command_loop};
+}
+
+void carry_on_run() {
+    basicvars.current_depth = 0;
+    throw basic_unwind{restart_carry_on};
 }
 
 void init_interpreter() {

@@ -144,6 +144,7 @@ waddr get_arrayname(std::int32_t& type) {
         record = get_address(p);
         check_arena(record, variable_record_size, "expressions");
         basicvars.current = p + 5;
+        expect(')', err_rparmiss);   // a resolved reference keeps its ')' after the operand
     } else if (byte_at(p) == tk_xvar) {
         waddr name = get_srcaddr(p);
         waddr end = skip_name(name);

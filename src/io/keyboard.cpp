@@ -489,7 +489,7 @@ readstate emulate_readline(char* buffer, int size) {
         // A line longer than the buffer is cut there, as the editor refuses more characters;
         // its rest is dropped so that it is never taken for the next line.
         std::size_t n = std::strlen(buffer);
-        if (n + 1 == std::size_t(size) && buffer[n - 1] != '\n') {
+        if (n > 0 && n + 1 == std::size_t(size) && buffer[n - 1] != '\n') {
             int c;
             while ((c = std::getchar()) != EOF && c != '\n') {
             }

@@ -294,7 +294,9 @@ bool isvalid(waddr line);
 
 // ---- the tokeniser ----
 // Tokenises the NUL-terminated `text` into the line buffer at `buffer` (at least 1024 bytes).
-// With `haslineno` a leading line number is taken as the line's number.
+// With `haslineno` a leading line number is taken as the line's number. A numbered line that
+// fails is stored with its bad-line marker; a text given without a line number (EVAL, numeric
+// DATA) raises its error at once.
 void tokenize(const char* text, waddr buffer, bool haslineno);
 
 // ---- listing names (for the lister) ----

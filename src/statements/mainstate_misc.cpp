@@ -80,11 +80,12 @@ void skip_to_eol() {
 }
 
 // Starts the program again from `line` inside the run that is already going, as run_program
-// would, without nesting another run (so that a program that RUNs itself cannot exhaust the
-// host stack).
-void restart_in_place(waddr line) {
+// would, without nesting another run and without the PROC and FN calls it was made in (so that
+// a program that RUNs itself, even from inside a function, cannot exhaust the host stack).
+[[noreturn]] void restart_in_place(waddr line) {
     prepare_run();
     basicvars.current = line + get_exec(line);
+    carry_on_run();
 }
 
 void start_run(waddr line) {
@@ -191,7 +192,9 @@ void exec_chain() {
     basicvars.current_depth = 0;
     basicvars.run_flags = (basicvars.run_flags & ~rf_data_exhausted) | rf_running;
     basicvars.def_scan_pos = basicvars.program_start;
+    basicvars.local_restart = restart_run;
     basicvars.current = basicvars.program_start + get_exec(basicvars.program_start);
+    carry_on_run();
 }
 
 // RUN, RUN line, RUN "file".

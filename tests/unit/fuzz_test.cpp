@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cctype>
 #include <cstdio>
@@ -27,20 +30,27 @@
 
 namespace {
 
-// Output of the cases (error reports, PRINT) goes to /dev/null while one is alive.
+// Output of the cases (error reports, PRINT, diagnostics) goes to /dev/null while one is alive.
 struct quiet_output {
-    int saved;
+    int saved_out;
+    int saved_err;
     int null_output;
     quiet_output() {
         std::fflush(stdout);
-        saved = dup(1);
+        std::fflush(stderr);
+        saved_out = dup(1);
+        saved_err = dup(2);
         null_output = open("/dev/null", O_WRONLY);
         dup2(null_output, 1);
+        dup2(null_output, 2);
     }
     ~quiet_output() {
         std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
+        std::fflush(stderr);
+        dup2(saved_out, 1);
+        dup2(saved_err, 2);
+        close(saved_out);
+        close(saved_err);
         close(null_output);
     }
 };
@@ -298,6 +308,143 @@ std::vector<std::uint8_t> random_file(std::mt19937& rng) {
     return f;
 }
 
+// A program whose PROCs and FNs the statement cases call: every kind of call, loop and branch.
+const char* const program_lines[] = {
+    "10 DEF PROCa(A%,B$): LOCAL C: C=A%*2: PRINT B$;C: ENDPROC",
+    "20 DEF FNb(X)=X*X+1",
+    "30 DEF FNc(A$,RETURN N%): N%=LEN(A$): =A$+A$",
+    "40 DEF PROCd(A()): LOCAL I%: FOR I%=0 TO DIM(A(),1): A(I%)=I%: NEXT: ENDPROC",
+    "50 DATA 1,2,\"three\",4.5",
+    "60 DEF PROCe(N%): IF N%>0 THEN PROCe(N%-1)",
+    "70 ENDPROC",
+    "80 DEF PROCf(X%): CASE X% OF",
+    "90 WHEN 1: PRINT \"one\"",
+    "100 WHEN 2,3: PRINT \"two or three\"",
+    "110 OTHERWISE PRINT \"other\"",
+    "120 ENDCASE: ENDPROC",
+    "130 DEF PROCg: LOCAL ERROR: ON ERROR LOCAL PRINT \"caught\": ENDPROC",
+    "140 ERROR 100,\"mine\"",
+    "150 ENDPROC",
+    "160 DEF FNh(S$): LOCAL T$, A%(): DIM A%(LEN(S$)): T$=S$+\"!\": =T$",
+};
+
+// Immediate lines that use it, to be mutated.
+const char* const statement_corpus[] = {
+    "FOR I%=1 TO 5: PRINT I%;: NEXT",
+    "REPEAT A%+=1: UNTIL A%>10",
+    "WHILE B%<5: B%+=1: ENDWHILE",
+    "PROCa(3,\"x\"): PRINT FNb(2)",
+    "Z$=FNc(\"ab\",N%): PRINT Z$,N%",
+    "DIM Q(5): PROCd(Q()): PRINT SUM(Q())",
+    "RESTORE: READ A,B,C$,D: PRINT A;B;C$;D",
+    "PROCe(20): PROCf(2): PROCf(9): PROCg",
+    "IF A%>3 THEN PRINT \"big\" ELSE PRINT \"small\"",
+    "SWAP A%,B%: PRINT A%,B%",
+    "A$=STRING$(10,\"x\"): MID$(A$,3,2)=\"yy\": LEFT$(A$,2)=\"zz\": RIGHT$(A$,1)=\"w\": PRINT A$",
+    "X=EVAL(\"FNb(3)\")+EVAL(\"LEN FNh(\"\"abc\"\")\")",
+    "PRINT TAB(5);\"x\";SPC(3);~255;FNh(\"q\")",
+    "ON ERROR PRINT \"handled\": END",
+    "ERROR 50,\"mine\"",
+    "A%=1: B%=2: C=A%/B%: D=A% DIV B%: E=A% MOD B%: PRINT C,D,E",
+    "DIM M%(2,2),N%(2,2): M%()=1: N%()=M%()*2: PRINT SUM(N%())",
+    "S$=\"\": FOR I%=1 TO 100: S$+=STR$(I%): NEXT: PRINT LEN(S$)",
+    "DIM B% 20: $B%=\"bytes\": ?(B%+1)=65: !(B%+4)=-1: PRINT $B%",
+    "ON A% MOD 3+1 PROCf(1),PROCf(2),PROCf(3) ELSE PRINT \"none\"",
+    "CASE A% OF WHEN 1: PRINT 1: ENDCASE",
+    "LOCAL Z: Z=1",
+    "ENDPROC: RETURN: NEXT: UNTIL TRUE: ENDWHILE",
+    "CLEAR: A%=1: HIMEM=HIMEM: LOMEM=LOMEM",
+    "VDU 65,66,10: COLOUR 1: MODE 7: CLS",
+};
+
+// True when the tokenised line at `line` holds nothing that reads the keyboard, touches files,
+// runs host commands, replaces the program or ends the process.
+bool harmless(waddr line) {
+    waddr p = line + get_exec(line);
+    waddr end = line + get_linelen(line);
+    while (p < end && byte_at(p) != tk_eol) {
+        std::uint8_t t = byte_at(p);
+        switch (t) {
+        case tk_star: case tk_oscli: case tk_sys: case tk_call: case tk_chain: case tk_run: case tk_quit:
+        case tk_input: case tk_wait: case tk_trace: case tk_overlay: case tk_command: case tk_library:
+        case tk_badline:
+            return false;
+        case tk_function: {
+            std::uint8_t f = byte_at(p + 1);
+            if (f == tf_get || f == tf_getdol || f == tf_inkey || f == tf_inkeydol || f == tf_openin ||
+                f == tf_openout || f == tf_openup || f == tf_usr)
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+        if (!completes([&] { p = skip_token(p); })) return false;
+    }
+    return true;
+}
+
+// An interval timer that presses Escape: a case that loops for ever is stopped by its loop's
+// own Escape check. A program that traps the Escape and loops again loses its handler after a
+// few presses.
+volatile sig_atomic_t presses = 0;
+void press_escape(int) {
+    basicvars.escape_flag = 1;
+    presses = presses + 1;
+    if (presses > 3) basicvars.error_handler = null_addr;
+}
+
+struct escape_timer {
+    struct sigaction old {};
+    escape_timer() {
+        struct sigaction sa {};
+        sa.sa_handler = press_escape;
+        sigaction(SIGALRM, &sa, &old);
+    }
+    void arm(int milliseconds) {
+        presses = 0;
+        itimerval t{};
+        t.it_value.tv_usec = milliseconds * 1000;
+        t.it_interval.tv_usec = milliseconds * 1000;
+        setitimer(ITIMER_REAL, &t, nullptr);
+    }
+    void disarm() {
+        itimerval t{};
+        setitimer(ITIMER_REAL, &t, nullptr);
+    }
+    ~escape_timer() {
+        disarm();
+        sigaction(SIGALRM, &old, nullptr);
+    }
+};
+
+// After a line that ended without an error the stack holds the prompt's level and at most the
+// loops the line left open (REPEAT with no UNTIL on the line, say) and what LOCAL DATA and
+// LOCAL ERROR saved (both are allowed outside a call).
+bool only_loops_left() {
+    const waddr level = basicvars.safe_stack - opstack_size;
+    waddr e = basicvars.stack_top;
+    while (e < level) {
+        switch (gets32(e)) {
+        case item_while: e += while_size; break;
+        case item_repeat: e += repeat_size; break;
+        case item_intfor:
+        case item_floatfor: e += for_size; break;
+        case item_data: e += 8; break;
+        case item_error: e += 16; break;
+        default: return false;
+        }
+    }
+    return e == level && gets32(level) == item_opstack;
+}
+
+void load_program() {
+    for (const char* text : program_lines) {
+        tokenize(text, basicvars.thisline, true);
+        edit_line();
+    }
+}
+
 struct temp_dir {
     std::string path;
     temp_dir() {
@@ -412,6 +559,89 @@ TEST(Fuzz, FailingLinesAtThePromptLeaveNothingBehind) {
     EXPECT_EQ(basicvars.stack_top, level);
     EXPECT_EQ(basicvars.heap_top, heap);   // the temporaries' strings came back every time
     EXPECT_EQ(gets32(static_value(1)), 123);
+}
+
+TEST(Fuzz, MutatedStatementsAtThePromptEndInAResultOrAnError) {
+    fresh_interpreter();
+    load_program();
+    std::mt19937 rng(31337);
+    int ran = 0;
+    int completed = 0;
+    std::string failure;
+    {
+        quiet_output quiet;
+        int saved_stdin = dup(0);
+        int no_input = open("/dev/null", O_RDONLY);
+        dup2(no_input, 0);
+        escape_timer timer;
+        for (int i = 0; i < 2500 && failure.empty(); ++i) {
+            if (i % 100 == 0) {   // pokes, CLEAR and moved limits pile up: start again now and then
+                fresh_interpreter();
+                load_program();
+            }
+            std::string text = statement_corpus[rng() % std::size(statement_corpus)];
+            if (rng() % 4 != 0) text = mutate(text, rng);
+            if (!completes([&] { tokenize(text.c_str(), basicvars.thisline, false); })) continue;
+            if (!harmless(basicvars.thisline)) continue;
+            init_errors();
+            const std::string none = get_lasterror();
+            ++ran;
+            timer.arm(50);
+            completes(exec_thisline);
+            timer.disarm();
+            if (get_lasterror() == none) {
+                ++completed;
+                if (!only_loops_left()) failure = "stack not back at the prompt level after: " + text;
+            }
+        }
+        dup2(saved_stdin, 0);
+        close(saved_stdin);
+        close(no_input);
+    }
+    basicvars.escape_flag = 0;
+    EXPECT_EQ(failure, "");
+    EXPECT_GT(ran, 1500);
+    EXPECT_GT(completed, 300);
+}
+
+TEST(Fuzz, MutatedProgramsRunToAnEndOrAnError) {
+    fresh_interpreter();
+    std::mt19937 rng(2718);
+    int runs = 0;
+    {
+        quiet_output quiet;
+        int saved_stdin = dup(0);
+        int no_input = open("/dev/null", O_RDONLY);
+        dup2(no_input, 0);
+        escape_timer timer;
+        for (int i = 0; i < 400; ++i) {
+            fresh_interpreter();
+            int lines = 3 + int(rng() % 14);
+            bool usable = true;
+            for (int k = 0; k < lines && usable; ++k) {
+                std::string body = rng() % 2 ? program_lines[rng() % std::size(program_lines)]
+                                             : statement_corpus[rng() % std::size(statement_corpus)];
+                std::size_t blank = body.find(' ');
+                if (body[0] >= '0' && body[0] <= '9' && blank != std::string::npos) body.erase(0, blank + 1);
+                if (rng() % 3 != 0) body = mutate(body, rng);
+                std::string text = std::to_string(10 * (k + 1)) + " " + body;
+                usable = completes([&] { tokenize(text.c_str(), basicvars.thisline, true); }) &&
+                         (byte_at(basicvars.thisline + get_exec(basicvars.thisline)) == tk_badline ||
+                          harmless(basicvars.thisline)) &&
+                         completes(edit_line);
+            }
+            if (!usable) continue;
+            ++runs;
+            timer.arm(50);
+            completes([] { run_program(null_addr); });
+            timer.disarm();
+            basicvars.escape_flag = 0;
+        }
+        dup2(saved_stdin, 0);
+        close(saved_stdin);
+        close(no_input);
+    }
+    EXPECT_GT(runs, 100);
 }
 
 TEST(Fuzz, RandomProgramFilesLoadOrFailCleanly) {
