@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
 #include "program/tokens.h"
 
 namespace {
@@ -150,7 +149,8 @@ void keep_apart(char*& out, std::uint16_t token, waddr p, waddr limit) {
     if (p >= limit) return;
     std::uint8_t next = byte_at(p);
     if (next == tk_xvar && p + 1 < limit) next = byte_at(p + 1);
-    if (isidchar(next) && token_stands_alone(token)) *out++ = ' ';
+    bool letter = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z');
+    if (letter && token_stands_alone(token)) *out++ = ' ';   // only a letter joins them
 }
 
 }  // namespace
