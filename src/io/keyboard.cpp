@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
+constexpr int escape_key = 27;
 constexpr int max_history = 20;
 constexpr int history_size = 1024;
 constexpr int fn_key_count = 16;
@@ -72,7 +73,7 @@ struct keyboard_state {
     std::array<bool, fn_key_count> fn_defined{};
     std::string fn_pending;                         // rest of a function-key text being delivered
     std::size_t fn_next = 0;
-    std::vector<int> holdstack;                     // codes held back for the next read
+    std::vector<int> holdstack;                     // extended keys held back for the next read
     std::vector<std::string> history;               // oldest first
     std::size_t highbuffer = 0;                     // bytes the history takes, zero bytes included
     bool enable_insert = true;
@@ -180,15 +181,19 @@ int read_escape_sequence() {
 }
 
 // One key from the terminal within `ms` milliseconds: a character code or extended + Basic code;
-// -1 when none came.
+// -1 when none came. The Escape key (an ESC byte that no sequence follows) is the interrupt key:
+// it sets escape_flag, as the interrupt signal does, and gives -1.
 int read_host_key(int ms) {
     active_console().flush();
     set_keyboard_raw(true);
     for (;;) {
         int c = read_byte(ms);
-        if (c != 27) return c;
+        if (c != escape_key) return c;
         int scan = read_escape_sequence();
-        if (scan < 0) return 27;
+        if (scan < 0) {
+            basicvars.escape_flag = 1;
+            return -1;
+        }
         if (scan == 0) continue;   // a sequence we do not know: ignore it
         return extended + dostable[std::size_t(scan)];
     }
@@ -225,11 +230,14 @@ int expand_key(int key) {
 }
 
 // Next key in the internal form, waiting at most `ms` milliseconds (-1: for ever); -1 if none.
-int next_key(int ms) {
+// `held` tells whether it is a key that GET has already announced with a 0.
+int next_key(int ms, bool* held = nullptr) {
+    if (held != nullptr) *held = false;
     if (!kb.fn_pending.empty()) return read_fn_string();
     if (!kb.holdstack.empty()) {
         int c = kb.holdstack.back();
         kb.holdstack.pop_back();
+        if (held != nullptr) *held = true;
         return c;
     }
     int key = read_host_key(ms);
@@ -237,12 +245,14 @@ int next_key(int ms) {
     return expand_key(key);
 }
 
-// GET's view of a key: extended keys other than Home give 0 now and their code next time.
-int deliver(int key) {
+// GET's view of a key: extended keys other than Home give 0 now and their code next time. The
+// held key stays an extended key, so that the line editor, should it read it, acts on the key
+// instead of taking its code for a character.
+int deliver(int key, bool held) {
     if (key < extended) return key;
     int code = key - extended;
-    if (code == 30) return 30;
-    kb.holdstack.push_back(code);
+    if (code == 30 || held) return code;
+    kb.holdstack.push_back(key);
     return 0;
 }
 
@@ -342,7 +352,12 @@ readstate edit_line(char* buffer, int size) {
     ed.recalline = kb.history.size();
     for (;;) {
         int key = next_key(-1);
-        if (basicvars.escape_flag) return read_escape;
+        if (basicvars.escape_flag) {
+            // The report of the Escape starts on a line of its own, below all that was typed.
+            write_text(ed.line, ed.place);
+            emulate_newline();
+            return read_escape;
+        }
         if (key < 0) {
             // The terminal went away: what was typed so far is the last line.
             if (ed.line.empty()) {
@@ -447,10 +462,11 @@ void end_keyboard() { set_keyboard_raw(false); }
 
 std::int32_t emulate_get() {
     if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
-    int key = next_key(-1);
+    bool held = false;
+    int key = next_key(-1, &held);
     if (basicvars.escape_flag) error(err_escape);
     if (key < 0) error(err_escape);   // the terminal has gone
-    return deliver(key);
+    return deliver(key, held);
 }
 
 std::int32_t emulate_inkey(std::int32_t n) {
@@ -460,10 +476,11 @@ std::int32_t emulate_inkey(std::int32_t n) {
     }
     if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
     if (n > 32767) n = 32767;
-    int key = next_key(n * 10);
+    bool held = false;
+    int key = next_key(n * 10, &held);
     if (basicvars.escape_flag) error(err_escape);
     if (key < 0) return -1;
-    return deliver(key);
+    return deliver(key, held);
 }
 
 void set_fn_string(int key, const char* text, int length) {

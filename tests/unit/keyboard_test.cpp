@@ -20,17 +20,18 @@
 
 namespace {
 
-// Echo goes nowhere: a console that only counts bells.
+// Echo goes nowhere but a record of the characters and line feeds; bells are counted.
 class quiet_console final : public console {
 public:
     int bells = 0;
+    std::string text;
     bool is_terminal() const override { return true; }
     int width() const override { return 80; }
     int height() const override { return 25; }
-    void put_char(unsigned char) override {}
-    void put_text(const char*, std::size_t) override {}
+    void put_char(unsigned char c) override { text.push_back(char(c)); }
+    void put_text(const char* s, std::size_t n) override { text.append(s, n); }
     void carriage_return() override {}
-    void line_feed() override {}
+    void line_feed() override { text.push_back('\n'); }
     void move_to(int, int) override {}
     void bell() override { bells++; }
     void escape_byte() override {}
@@ -166,6 +167,50 @@ TEST(keys, function_keys_deliver_their_strings) {
     EXPECT_EQ(emulate_inkey(0), -1);
     emulate_key("key 2 \"LIST|M\"");
     EXPECT_EQ(kb.line("\x1bOQ"), "LIST");
+}
+
+// The Escape key alone (no sequence after the ESC byte) interrupts: the editor gives up and
+// leaves the cursor on a fresh line below all that was typed; GET and INKEY raise "Escape".
+TEST(keys, escape_key_interrupts) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    kb.type("abc" + left + left + "\x1b");
+    std::string buffer(256, '\0');
+    kb.screen->text.clear();
+    EXPECT_EQ(emulate_readline(buffer.data(), 256), read_escape);
+    EXPECT_EQ(kb.screen->text, "abcbc\n");
+    EXPECT_TRUE(basicvars.escape_flag);
+    basicvars.escape_flag = 0;
+    for (int inkey = 0; inkey < 2; inkey++) {
+        kb.type("\x1b");
+        bool raised = false;
+        try {
+            if (inkey) emulate_inkey(100);
+            else emulate_get();
+        } catch (const basic_unwind&) {
+            raised = true;
+        }
+        EXPECT_TRUE(raised) << (inkey ? "INKEY" : "GET");
+        EXPECT_EQ(basicvars.error_number, 17);
+        basicvars.escape_flag = 0;
+    }
+    EXPECT_EQ(kb.line("ok\r"), "ok");   // and the keyboard goes on as before
+}
+
+// The code that GET holds back after the 0 of a cursor key is still that key when the line
+// editor is the next to read: it moves the cursor, it is not typed as a character.
+TEST(keys, a_held_cursor_key_is_not_typed_into_the_next_line) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    kb.type(left);
+    EXPECT_EQ(emulate_get(), 0);
+    EXPECT_EQ(kb.line("AB\r"), "AB");
+    kb.type(up);
+    EXPECT_EQ(emulate_inkey(0), 0);
+    EXPECT_EQ(kb.line("Q\r"), "ABQ");   // Up recalls the line before
+    kb.type(right);
+    EXPECT_EQ(emulate_get(), 0);
+    EXPECT_EQ(emulate_get(), 141);   // GET itself still has the code next
 }
 
 }   // namespace
