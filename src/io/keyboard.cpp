@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -86,19 +86,15 @@ keyboard_state kb;
 // Waits up to `ms` milliseconds (-1: for ever) for a byte; -1 when none came. Gives up early
 // with -1 when Escape is pressed (the caller looks at escape_flag).
 int read_byte(int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
     for (;;) {
-        pollfd p{STDIN_FILENO, POLLIN, 0};
-        int r = poll(&p, 1, ms);
-        if (r < 0) {
-            if (errno == EINTR && !basicvars.escape_flag) continue;
-            return -1;
+        int c = read_keyboard_byte(ms, basicvars.escape_flag);
+        if (c != -2) return c;
+        if (basicvars.escape_flag) return -1;
+        if (ms >= 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            ms = left.count() > 0 ? int(left.count()) : 0;
         }
-        if (r == 0) return -1;
-        unsigned char c;
-        ssize_t n = read(STDIN_FILENO, &c, 1);
-        if (n == 1) return c;
-        if (n < 0 && errno == EINTR && !basicvars.escape_flag) continue;
-        return -1;
     }
 }
 
@@ -444,10 +440,14 @@ readstate edit_line(char* buffer, int size) {
     }
 }
 
+// The Escape key, taken in while a program runs.
+void escape_pressed() { basicvars.escape_flag = 1; }
+
 }   // namespace
 
 bool init_keyboard() {
     kb = keyboard_state{};
+    set_escape_hook(escape_pressed);
     if (isatty(STDIN_FILENO)) {
         basicvars.run_flags &= ~rf_input_redirected;
         set_keyboard_raw(true);   // no echo or line editing by the terminal while Tolvan runs

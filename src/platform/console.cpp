@@ -5,10 +5,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,9 +174,19 @@ public:
     void show_cursor(bool on) override { std::fputs(on ? "\x1b[?25h" : "\x1b[?25l", stdout); }
 
     // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
+    // The handler that takes in typed keys is held off meanwhile, so that it leaves the answer.
     bool read_cursor(int& x, int& y) override {
         if (query_failed) return false;   // a terminal that did not answer once never will
         std::fflush(stdout);
+        sigset_t io, old;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        sigprocmask(SIG_BLOCK, &io, &old);
+        bool ok = query_terminal(x, y);
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        return ok;
+    }
+    bool query_terminal(int& x, int& y) {
         int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return false;
         bool ok = false;
@@ -269,6 +282,65 @@ bool raw_active = false;
 
 void restore_keyboard() { set_keyboard_raw(false); }
 
+// Bytes taken in by the SIGIO handler. The reader blocks SIGIO while it looks at them, so the
+// handler and the reader never touch them at once.
+constexpr int typeahead_size = 256;
+unsigned char typeahead[typeahead_size];
+volatile std::sig_atomic_t typeahead_first = 0, typeahead_count = 0;
+void (*volatile escape_hook)() = nullptr;
+constexpr unsigned char esc_byte = 27;
+
+void keep_byte(unsigned char c) {
+    typeahead[(typeahead_first + typeahead_count) % typeahead_size] = c;
+    typeahead_count = typeahead_count + 1;
+}
+
+int take_byte() {
+    int c = typeahead[typeahead_first];
+    typeahead_first = (typeahead_first + 1) % typeahead_size;
+    typeahead_count = typeahead_count - 1;
+    return c;
+}
+
+// SIGIO: reads what has been typed. A terminal sends each key's bytes in one piece, so a read
+// that yields a lone ESC is the Escape key.
+void take_typed_keys(int) {
+    int saved = errno;
+    for (;;) {
+        int room = typeahead_size - typeahead_count;
+        if (room <= 0) break;   // the rest waits in the terminal for the reader
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) break;
+        unsigned char chunk[64];
+        ssize_t n = read(STDIN_FILENO, chunk, std::size_t(room) < sizeof chunk ? std::size_t(room) : sizeof chunk);
+        if (n <= 0) break;
+        void (*hook)() = escape_hook;
+        if (n == 1 && chunk[0] == esc_byte && hook != nullptr) {
+            hook();
+            continue;
+        }
+        for (ssize_t i = 0; i < n; i++) keep_byte(chunk[i]);
+    }
+    errno = saved;
+}
+
+// Signals typed input (SIGIO) to this process while raw mode is on.
+void set_typeahead(bool on) {
+    int flags = fcntl(STDIN_FILENO, F_GETFL);
+    if (flags < 0) return;
+    if (!on) {
+        if (flags & O_ASYNC) fcntl(STDIN_FILENO, F_SETFL, flags & ~O_ASYNC);
+        return;
+    }
+    struct sigaction action{};
+    action.sa_handler = take_typed_keys;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (sigaction(SIGIO, &action, nullptr) != 0) return;
+    if (fcntl(STDIN_FILENO, F_SETOWN, getpid()) != 0) return;
+    fcntl(STDIN_FILENO, F_SETFL, flags | O_ASYNC);
+}
+
 }   // namespace
 
 std::unique_ptr<console> make_console() {
@@ -303,11 +375,13 @@ bool set_keyboard_raw(bool on) {
             now.c_cc[VMIN] = 1;
             now.c_cc[VTIME] = 0;
             tcsetattr(STDIN_FILENO, TCSANOW, &now);
+            set_typeahead(true);
         }
         return was;
     }
     if (on == raw_active) return was;
     if (!on) {
+        set_typeahead(false);
         tcsetattr(STDIN_FILENO, TCSANOW, &normal_mode);
         raw_active = false;
         return was;
@@ -320,10 +394,46 @@ bool set_keyboard_raw(bool on) {
     raw.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return was;
     raw_active = true;
+    set_typeahead(true);
     static bool registered = false;
     if (!registered) {
         registered = true;
         std::atexit(restore_keyboard);
     }
     return was;
+}
+
+void set_escape_hook(void (*on_escape)()) { escape_hook = on_escape; }
+
+int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
+    sigset_t held, old;
+    sigemptyset(&held);
+    sigaddset(&held, SIGIO);
+    sigaddset(&held, SIGINT);
+    sigprocmask(SIG_BLOCK, &held, &old);
+    int result = -1;
+    if (typeahead_count > 0) {
+        result = take_byte();
+    } else if (stop) {
+        result = -2;
+    } else {
+        // The wait lets the signals in, so keys typed meanwhile come by the handler or the poll.
+        sigset_t waiting = old;
+        sigdelset(&waiting, SIGIO);
+        sigdelset(&waiting, SIGINT);
+        timespec limit{ms / 1000, long(ms % 1000) * 1000000L};
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        int r = ppoll(&p, 1, ms < 0 ? nullptr : &limit, &waiting);
+        if (typeahead_count > 0) {
+            result = take_byte();
+        } else if (r < 0) {
+            result = errno == EINTR ? -2 : -1;
+        } else if (r > 0) {
+            unsigned char c;
+            ssize_t n = read(STDIN_FILENO, &c, 1);
+            result = n == 1 ? c : n < 0 && errno == EINTR ? -2 : -1;
+        }
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    return result;
 }

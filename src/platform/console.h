@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // Colours are the 16 PC text attributes (0 black .. 7 light grey, 8 dark grey .. 15 white).
@@ -54,3 +55,15 @@ void replace_console(std::unique_ptr<console> replacement);
 // was on before, so that a host command can be run in the terminal's normal mode and the state
 // put back afterwards. Does nothing when standard input is not a terminal.
 bool set_keyboard_raw(bool on);
+
+// While raw mode is on, bytes typed when nothing reads the keyboard (a program running) are taken
+// in at once by a signal handler and kept for the next read. An ESC byte that arrives on its own
+// (the Escape key, not the start of another key's sequence) is not kept: it is reported to the
+// hook instead, so that Escape interrupts a running program as the interrupt key does. The hook
+// runs inside the signal handler and may only set a flag.
+void set_escape_hook(void (*on_escape)());
+// Waits up to `ms` milliseconds (-1: for ever) for the next byte typed, the kept ones first:
+// the byte, -1 when none came (or standard input has ended), -2 when a signal broke off the wait
+// or `stop` (a flag that the interrupt signal or the hook sets) is set; it is tested with the
+// signals held off, so that one arriving just before the wait still ends it.
+int read_keyboard_byte(int ms, const volatile std::uint8_t& stop);

@@ -197,6 +197,33 @@ TEST(keys, escape_key_interrupts) {
     EXPECT_EQ(kb.line("ok\r"), "ok");   // and the keyboard goes on as before
 }
 
+// Keys typed while nothing reads the keyboard (a program running) are taken in at once: the
+// Escape key sets escape_flag straight away, so that the program can be stopped, and a GET made
+// after it raises "Escape" instead of waiting; other keys are kept for the reads to come.
+TEST(keys, escape_key_interrupts_a_running_program) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    basicvars.escape_flag = 0;
+    kb.type("\x1b");
+    for (int i = 0; i < 500 && !basicvars.escape_flag; i++) usleep(10000);
+    ASSERT_TRUE(basicvars.escape_flag);
+    bool raised = false;
+    try {
+        emulate_get();
+    } catch (const basic_unwind&) {
+        raised = true;
+    }
+    EXPECT_TRUE(raised);
+    basicvars.escape_flag = 0;
+    kb.type("ab" + left);
+    for (int i = 0; i < 20; i++) usleep(1000);   // let the keys come in by the handler, mostly
+    EXPECT_EQ(emulate_get(), 'a');
+    EXPECT_EQ(emulate_get(), 'b');
+    EXPECT_EQ(emulate_get(), 0);
+    EXPECT_EQ(emulate_get(), 140);
+    EXPECT_FALSE(basicvars.escape_flag);
+}
+
 // The code that GET holds back after the 0 of a cursor key is still that key when the line
 // editor is the next to read: it moves the cursor, it is not typed as a character.
 TEST(keys, a_held_cursor_key_is_not_typed_into_the_next_line) {
