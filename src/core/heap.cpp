@@ -30,8 +30,8 @@ bool init_workspace(std::uint32_t size) {
         size = default_worksize;
     } else if (size < min_worksize) {
         size = min_worksize;
-    } else if (size > 0xfff00000u) {
-        size = 0;   // cannot be addressed with 32-bit offsets: fail below
+    } else if (size >= 0x80000000u) {
+        size = 0;   // Basic addresses are signed 32-bit numbers: HIMEM must stay positive
     } else {
         size = round4(size);
     }

@@ -178,7 +178,7 @@ void check_cmdline(int argc, char* argv[]) {
 
 void init2() {
     std::uint32_t size = 0;
-    bool too_big = worksize > std::int64_t(0xfff00000u);
+    bool too_big = worksize >= std::int64_t(0x80000000u);
     if (worksize < 0) size = 1;   // below the minimum: the smallest workspace
     else if (!too_big) size = std::uint32_t(worksize);
     if (too_big || !init_heap() || !init_workspace(size)) {

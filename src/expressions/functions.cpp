@@ -168,6 +168,15 @@ waddr get_arrayname(std::int32_t& type) {
     return checked_descriptor(descriptor);
 }
 
+// `name()` or `(name())`, as SUM and MOD take them.
+waddr bracketed_arrayname(std::int32_t& type) {
+    bool bracketed = byte_at(basicvars.current) == '(';
+    if (bracketed) ++basicvars.current;
+    waddr descriptor = get_arrayname(type);
+    if (bracketed) expect(')', err_rparmiss);
+    return descriptor;
+}
+
 // ---- the functions behind 0xff ----
 
 void fn_himem() { push_int(std::int32_t(basicvars.himem)); }
@@ -539,11 +548,8 @@ void fn_sum() {
         lengths = true;
         basicvars.current += 2;
     }
-    bool bracketed = byte_at(basicvars.current) == '(';
-    if (bracketed) ++basicvars.current;
     std::int32_t type;
-    waddr descriptor = get_arrayname(type);
-    if (bracketed) expect(')', err_rparmiss);
+    waddr descriptor = bracketed_arrayname(type);
     std::uint32_t total = get32(descriptor + ad_total);
     waddr elements = get32(descriptor + ad_elements);
     std::int32_t element = type & ~vt_array_flag;
@@ -806,11 +812,8 @@ double randomfraction() {
 
 void fn_mod() {
     ++basicvars.current;
-    bool bracketed = byte_at(basicvars.current) == '(';
-    if (bracketed) ++basicvars.current;
     std::int32_t type;
-    waddr descriptor = get_arrayname(type);
-    if (bracketed) expect(')', err_rparmiss);
+    waddr descriptor = bracketed_arrayname(type);
     std::uint32_t total = get32(descriptor + ad_total);
     waddr elements = get32(descriptor + ad_elements);
     double sum = 0.0;

@@ -434,7 +434,9 @@ void exec_new() {
         std::uint32_t size = std::uint32_t(n);   // a negative size is far too big
         if (size == 0) size = default_worksize;
         if (size < min_worksize) size = min_worksize;
-        size = size > 0xfff00000u ? 0 : (size + 3) & ~3u;
+        // Every Basic address must stay a positive integer, so the workspace ends below 2^31.
+        constexpr std::uint32_t max_worksize = 0x7ffffffcu;
+        size = size > max_worksize ? 0 : (size + 3) & ~3u;
         if (size == 0 || !resize_workspace(size)) {
             clear_program();
             basicvars.misc_flags &= ~mf_recoverable;

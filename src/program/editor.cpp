@@ -475,6 +475,12 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
         }
         basicvars.load_line++;
         while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
+        if (n == 0) {
+            // A blank line holds nothing: it must not count as a line without a number, which
+            // would renumber a numbered program on loading.
+            if (c == EOF) break;
+            continue;
+        }
         // A line without a number is tokenised as line 0, so that a line the tokeniser faults
         // keeps its error for when it runs instead of becoming an immediate line that does nothing.
         std::size_t first_char = 0;

@@ -1140,6 +1140,12 @@ static_assert(std::size(functionlist) == tf_xlatedol + 1);
 
 }  // namespace
 
+bool token_stands_alone(std::uint16_t token) {
+    for (const keyword& k : tokens)
+        if (k.alone && (k.first_token == token || k.other_token == token)) return true;
+    return false;
+}
+
 const char* onebyte_name(std::uint8_t token) {
     return token >= tk_and && token <= tk_width ? onebytelist[token - tk_and] : nullptr;
 }

@@ -300,6 +300,9 @@ bool isvalid(waddr line);
 void tokenize(const char* text, waddr buffer, bool haslineno);
 
 // ---- listing names (for the lister) ----
+// True when the keyword of `token` (prefix << 8 | second byte, or the one-byte token) is not
+// recognised when an identifier character follows it, so a listing must keep them apart.
+bool token_stands_alone(std::uint16_t token);
 // Each returns nullptr for a byte that has no name (unassigned or illegal values).
 const char* onebyte_name(std::uint8_t token);       // 0x80..0xed
 const char* command_name(std::uint8_t second);      // after 0xfc

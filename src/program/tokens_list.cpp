@@ -140,6 +140,21 @@ int line_indentation(waddr src) {
 
 void reset_indent() { indentation = 0; }
 
+namespace {
+
+// After a keyword that stands alone, a name written straight after it (possible through an
+// abbreviation such as E.X) would join it into one longer name when the listing is read back:
+// a blank keeps the two apart.
+void keep_apart(char*& out, std::uint16_t token, waddr p, waddr limit) {
+    if (p >= limit) return;
+    std::uint8_t next = byte_at(p);
+    if (next == tk_xvar && p + 1 < limit) next = byte_at(p + 1);
+    bool letter = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z');
+    if (letter && token_stands_alone(token)) *out++ = ' ';   // only a letter joins them
+}
+
+}  // namespace
+
 void expand(waddr line, char* text) {
     char* out = text;
     std::uint32_t flags = basicvars.list_flags;
@@ -157,6 +172,9 @@ void expand(waddr line, char* text) {
     // The source form never runs past the executable offset; stop there even if its NUL is gone.
     waddr limit = line + get_exec(line);
     if (limit <= p) limit = line + get_linelen(line);
+    // A text that starts with a digit would read back as part of the line number.
+    if (out > text && out[-1] >= '0' && out[-1] <= '9' && p < limit && byte_at(p) >= '0' && byte_at(p) <= '9')
+        *out++ = ' ';
     while (p < limit && byte_at(p) != 0) {
         std::uint8_t c = byte_at(p);
         if (c == tk_xlinenum) {
@@ -189,12 +207,14 @@ void expand(waddr line, char* text) {
             }
             out += expand_token(out, name);
             p += 2;
+            keep_apart(out, std::uint16_t(c << 8 | second), p, limit);
             if (c == tk_command && (second == tc_listif || second == tc_lvar)) {
                 while (p < limit && byte_at(p) != 0) *out++ = char(byte_at(p++));
             }
         } else {
             out += expand_token(out, onebyte_name(c));
             p++;
+            keep_apart(out, c, p, limit);
             if (is_verbatim_token(c)) {
                 while (p < limit && byte_at(p) != 0) *out++ = char(byte_at(p++));
             }

@@ -403,6 +403,101 @@ void swap_var_dollar(waddr descriptor, waddr place) {
     put32(descriptor + sd_text, text);
 }
 
+// Whole arrays change places by their descriptor pointers. An array made LOCAL keeps its
+// descriptor and elements on the Basic stack, released when the stack is cut back past them; the
+// other array's record must not be left pointing there. It is safe when a LOCAL saved value of
+// that record is removed no later than the storage: one above the storage, or one below it with
+// nothing between the two that the stack can be cut back to on its own (a call, a loop, a GOSUB,
+// the level of a trapped error).
+
+bool on_stack(waddr p) { return p >= basicvars.stack_top && p < basicvars.himem; }
+
+std::uint32_t walk_size(waddr p) {
+    switch (gets32(p)) {
+    case item_int:
+    case item_intarray:
+    case item_floatarray:
+    case item_strarray:
+    case item_data:
+    case item_repeat:
+    case item_restart: return 8;
+    case item_float:
+    case item_string:
+    case item_strtemp:
+    case item_gosub:
+    case item_while: return 12;
+    case item_error: return 16;
+    case item_proc:
+    case item_local: return 20;
+    case item_retparm: return 28;
+    case item_fn: return 32;
+    case item_intfor:
+    case item_floatfor: return 36;
+    case item_intarraytemp:
+    case item_floatarraytemp:
+    case item_strarraytemp: return 4 + array_descriptor_size;
+    case item_opstack: return 84;
+    case item_stackmem:
+    case item_stackstrmem: return 8 + get32(p + 4);
+    default: return 0;   // the bottom, or a kind the walk does not know
+    }
+}
+
+bool is_cut_point(std::int32_t kind) {
+    return kind == item_proc || kind == item_fn || kind == item_gosub || kind == item_while ||
+           kind == item_repeat || kind == item_intfor || kind == item_floatfor;
+}
+
+// True when the descriptor slot `slot` is put back before, or together with, the release of the
+// stack storage at `storage`.
+bool restored_in_time(waddr slot, waddr storage) {
+    bool past = false, cut = false;
+    for (waddr p = basicvars.stack_top; p < basicvars.himem;) {
+        if (!in_arena(p, 12)) return false;
+        if (p + 8 >= storage) past = true;   // the storage's own entry, or older ones
+        std::int32_t kind = gets32(p);
+        if (kind == item_local && get32(p + 8) == slot) return !past || !cut;
+        if (past && is_cut_point(kind)) cut = true;
+        if (past && basicvars.error_handler != null_addr && basicvars.error_stack >= storage &&
+            basicvars.error_stack <= p)
+            cut = true;
+        std::uint32_t size = walk_size(p);
+        if (size == 0 || size > basicvars.himem - p) return false;
+        p += size;
+    }
+    return false;
+}
+
+// Makes sure the array in `slot` may go to the record whose descriptor slot is `other`: an array
+// on the stack that would outlive its storage there is moved to the heap first (the texts of a
+// string array move with it, and the stack copy is left empty so that releasing it frees nothing).
+void keep_array_storage(waddr slot, std::int32_t type, waddr other) {
+    std::uint32_t element_size = type == vt_intarray ? 4 : 8;
+    waddr descriptor = get32(slot);
+    if (descriptor == null_addr) return;
+    descriptor = checked_descriptor(descriptor, element_size);
+    waddr elements = get32(descriptor + ad_elements);
+    bool descriptor_here = on_stack(descriptor), elements_here = on_stack(elements);
+    if (!descriptor_here && !elements_here) return;
+    waddr first = descriptor_here && elements_here ? (descriptor < elements ? descriptor : elements)
+                  : descriptor_here                ? descriptor
+                                                   : elements;
+    if (restored_in_time(other, first)) return;
+    std::uint32_t bytes = get32(descriptor + ad_total) * element_size;
+    waddr moved = allocmem(array_descriptor_size);
+    waddr storage = bytes > 0 ? allocmem(bytes) : null_addr;
+    std::memmove(host(moved), host(descriptor), array_descriptor_size);
+    if (bytes > 0) std::memmove(host(storage), host(elements), bytes);
+    put32(moved + ad_elements, storage);
+    if (type == vt_strarray) {
+        for (std::uint32_t i = 0; i < bytes; i += string_descriptor_size) {
+            put32(elements + i + sd_length, 0);
+            put32(elements + i + sd_text, nullstring);
+        }
+    }
+    put32(slot, moved);
+}
+
 }  // namespace
 
 // DIM: arrays, byte blocks in the heap, in a word of memory (!) or on the stack (LOCAL).
@@ -500,6 +595,8 @@ void exec_swap() {
     }
     bool first_array = (first.type & vt_array_flag) != 0 && !(first.type & vt_pointer_flag);
     if (first_array && first.type == second.type) {
+        keep_array_storage(first.address, first.type, second.address);
+        keep_array_storage(second.address, second.type, first.address);
         std::uint32_t saved = get32(first.address);
         put32(first.address, get32(second.address));
         put32(second.address, saved);

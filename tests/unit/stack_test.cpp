@@ -474,3 +474,41 @@ TEST_F(Stack, PokedEntriesRaiseErrorsAndEmptyTheStack) {
 }
 
 }  // namespace
+
+// What an untrapped error leaves behind is dropped before the next immediate line: nothing is
+// restored, the strings the entries owned go back to their free lists, and the prompt's
+// expression level is rebuilt.
+TEST_F(Stack, AbandoningDropsEntriesAndGivesTheirStringsBack) {
+    init_stack();
+    make_opstack();
+    const waddr level = basicvars.stack_top;
+    set_string(svar, "outer value");
+    waddr outer = get32(svar + 4);
+    push_proc(200, 0);
+    save_string(lvalue{vt_stringdol, svar}, 11, outer);   // LOCAL S$: the outer value is saved
+    set_string(svar, "local value");
+    waddr temp = alloc_string(20);
+    push_strtemp(20, temp);
+    push_int(7);
+    abandon_stack();
+    EXPECT_EQ(basicvars.stack_top, level);
+    EXPECT_EQ(get_topitem(), item_opstack);
+    EXPECT_EQ(basicvars.proc_block, null_addr);
+    EXPECT_EQ(basicvars.operator_top, level + 4);
+    EXPECT_EQ(string_of(svar), "local value");   // not restored
+    EXPECT_EQ(alloc_string(20), temp);            // both blocks are free again
+    EXPECT_EQ(alloc_string(11), outer);
+}
+
+TEST_F(Stack, AbandoningAfterTheHeapWasResetFreesNothing) {
+    init_stack();
+    make_opstack();
+    const waddr level = basicvars.stack_top;
+    waddr temp = alloc_string(20);
+    push_strtemp(20, temp);
+    clear_strings();   // the heap the text came from is gone (CLEAR, a program edit)
+    clear_heap();
+    abandon_stack();
+    EXPECT_EQ(basicvars.stack_top, level);
+    EXPECT_EQ(alloc_string(20), basicvars.lomem);   // from the new heap, not the old block
+}

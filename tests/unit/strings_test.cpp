@@ -220,3 +220,35 @@ TEST_F(Strings, DiscardStringsFreesEveryText) {
 }
 
 }  // namespace
+
+// The quiet release used while clearing up after an error: a block that is not sound (outside
+// the heap, not aligned, already free) is refused with false and the lists are left alone.
+TEST_F(Strings, QuietReleaseRefusesUnsoundBlocksAndChangesNothing) {
+    waddr a = alloc_string(10);
+    waddr b = alloc_string(10);
+    EXPECT_TRUE(release_string(10, a));
+    EXPECT_FALSE(release_string(10, a));                        // already free
+    EXPECT_FALSE(release_string(10, b + 2));                    // not aligned
+    EXPECT_FALSE(release_string(10, basicvars.heap_top + 64));  // beyond the heap
+    EXPECT_FALSE(release_string(70000, b));                     // no such length
+    EXPECT_TRUE(release_string(0, 12345));                      // an empty string owns nothing
+    EXPECT_EQ(alloc_string(10), a);                             // the list holds just a
+    EXPECT_NE(alloc_string(10), b);
+}
+
+TEST_F(Strings, ResizingChecksTheOldBlockEvenWhenItsClassStays) {
+    const std::string broken = "The interpreter has gone wrong at line 0 in strings";
+    waddr a = alloc_string(5);
+    EXPECT_EQ(resize_string(a, 5, 7), a);   // 5 and 7 share the 8-byte class
+    EXPECT_EQ(error_of([&] { resize_string(basicvars.heap_top + 8, 5, 7); }), broken);
+    EXPECT_EQ(error_of([&] { resize_string(a + 1, 5, 5); }), broken);
+    EXPECT_EQ(error_of([&] { free_string(5, a + 2); }), broken);
+}
+
+TEST_F(Strings, TheHeapGenerationChangesAtEveryReset) {
+    std::uint32_t before = heap_generation();
+    alloc_string(10);
+    EXPECT_EQ(heap_generation(), before);
+    clear_strings();
+    EXPECT_NE(heap_generation(), before);
+}

@@ -2,7 +2,7 @@ REM STR$ and STR$~ under @%, and VAL with the warnings of malformed numbers
 PRINT STR$~0;" ";STR$~2.9;" ";STR$~-2147483648;" ";STR$~&7FFFFFFF;" ";STR$~&ABC :REM expect: 0 2 80000000 7FFFFFFF ABC
 PRINT STR$(1E10);" ";STR$(1E9);" ";STR$(123456789.0);" ";STR$(1.5E-5);" ";STR$(1E100) :REM expect: 1E+10 1000000000 123456789 1.5E-05 1E+100
 PRINT STR$(12345678901);" ";STR$(2.5);" ";STR$(-1/3);" ";STR$(2147483647)   :REM expect: 1.23456789E+10 2.5 -0.3333333333 2147483647
-@%=&1010203:PRINT STR$(3.14159);" ";STR$(1234.5);" ";STR$7               :REM expect: 3.14E+00 1.23E+03 7
+@%=&1010203:PRINT STR$(3.14159);" ";STR$(1234.5);" ";STR$7;" ";STR$~255 :REM expect: 3.14E+00 1.23E+03 7 FF
 @%=&1000000:PRINT STR$(3.14159);" ";STR$(1/3)                             :REM expect: 3.14159 0.3333333333
 @%=&1020500:PRINT STR$(2.5);" ";STR$(-0.125)                              :REM expect: 2.50000 -0.12500
 @%=&1000300:PRINT STR$(2/3);" ";STR$(12345.0)                             :REM expect: 0.667 1.23E+04

@@ -5,6 +5,6 @@
 50 PRINT ;RND(6);RND(6);RND(6)                      :REM expect: 345
 60 X=RND(-123456789):PRINT ;RND(1000);" ";RND(1000);" ";RND(1000);" ";RND :REM expect: 510 64 813 -2063067592
 70 X=RND(-7):FOR I%=1 TO 8:PRINT ;RND(2);:NEXT:PRINT :REM expect: 11011111
-80 X=RND(-7):PRINT ;RND;" ";RND                     :REM expect: -2147457028 -964690023
+80 X=RND(-7):PRINT STR$(RND(0));" ";RND;" ";RND    :REM expect: 0.9765624998 -2147457028 -964690023
 90 PRINT RND(1;)
 100 REM expect error: ')' missing at line 90
