@@ -463,7 +463,8 @@ void do_xvar() {
 constinit const std::array<operator_routine, 256> factor_table = [] {
     std::array<operator_routine, 256> t{};
     t.fill(bad_syntax);
-    for (int b : {0x0e, 0x0f, 0x7f, 0xa9, int(tk_badline)}) t[b] = bad_token;
+    for (int b : {0x0e, 0x0f, 0x7f, int(tk_badline)}) t[b] = bad_token;
+    t[tk_error] = bad_syntax;   // PRINT ERROR is a typing slip, not a damaged line
     for (int b = 0x19; b <= 0x20; ++b) t[b] = bad_token;
     for (int b = '0'; b <= '9'; ++b) t[b] = bad_token;
     for (int b = 'A'; b <= 'Z'; ++b) t[b] = bad_token;

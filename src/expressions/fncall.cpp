@@ -148,9 +148,11 @@ bool starts_lvalue(std::uint8_t b) {
            b == '$';
 }
 
-// A RETURN argument: it must be assignable; its current value is what the formal receives.
+// A RETURN argument: it must be assignable; its current value is what the formal receives. A
+// constant or anything else that cannot begin a place is a syntax error, as wherever a place is
+// needed; a place followed by more of an expression is not a valid RETURN argument.
 argument fetch_return(lvalue& caller, int n) {
-    if (!starts_lvalue(byte_at(basicvars.current))) error(err_notreturnparm, n);
+    if (!starts_lvalue(byte_at(basicvars.current))) error(err_syntax);
     get_lvalue(caller);
     std::uint8_t after = byte_at(basicvars.current);
     if (after != ',' && after != ')') error(err_notreturnparm, n);

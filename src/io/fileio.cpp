@@ -194,6 +194,8 @@ std::int32_t fileio_openup(const char* name, std::int32_t length) {
 // Handle 0 closes every channel. Data the host could not write out is reported after closing.
 void fileio_close(std::int32_t handle) {
     bool ok = true;
+    // Closing the trace file stops the trace going to it: its handle may soon name another file.
+    if (handle == 0 || handle == basicvars.trace_handle) basicvars.trace_handle = 0;
     if (handle == 0) {
         for (auto& ch : fileinfo) {
             if (ch.openmode != mode_closed) ok = close_entry(ch) && ok;

@@ -41,7 +41,8 @@ std::uint32_t raw_clock() {
 std::int32_t static_int(int index) { return gets32(static_value(index)); }
 
 // Runs `command` with /bin/sh. With `respfile` the command's standard output goes to that file
-// (the file is opened here, not named to the shell, so its name is never parsed as shell text).
+// (the file is opened here, not named to the shell, so its name is never parsed as shell text;
+// a symbolic link put in its place is not followed).
 // Returns the exit status, 128 + the signal for a command killed by one, or -1 when the command
 // could not be run at all (including the shell's own "not found" and "cannot execute").
 int run_host_command(const char* command, const char* respfile) {
@@ -49,7 +50,7 @@ int run_host_command(const char* command, const char* respfile) {
     std::fflush(nullptr);
     int outfd = -1;
     if (respfile != nullptr) {
-        outfd = open(respfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        outfd = open(respfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (outfd < 0) return -1;
     }
     pid_t pid = fork();

@@ -691,11 +691,28 @@ popped_string substring_value() {
     return string_rhs();
 }
 
+// Writes the first `count` characters of s over the target from `offset` on, and lets go of s.
+// A `$` place is checked only once a temporary text has been moved aside and freed, so that a
+// place out of range does not keep the text's block.
 void overwrite(const substring_target& target, std::int32_t offset, const popped_string& s, std::int32_t count) {
-    if (count > 0) {
-        if (target.dollar) check_write(target.text + std::uint32_t(offset), std::uint32_t(count));
-        std::memmove(host(target.text + std::uint32_t(offset)), host(s.text), std::size_t(count));
+    if (count <= 0) {
+        free_if_temp(s);
+        return;
     }
+    waddr destination = target.text + std::uint32_t(offset);
+    if (!target.dollar) {
+        std::memmove(host(destination), host(s.text), std::size_t(count));
+        free_if_temp(s);
+        return;
+    }
+    waddr text = s.text;
+    if (s.temp) {
+        std::memmove(host(basicvars.string_work), host(s.text), std::size_t(count));
+        text = basicvars.string_work;
+        free_if_temp(s);
+    }
+    check_write(destination, std::uint32_t(count));
+    std::memmove(host(destination), host(text), std::size_t(count));
 }
 
 std::int32_t smallest(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
@@ -709,7 +726,6 @@ void assign_left() {
     if (!present || n < 0) n = max_string_length;
     else if (n == 0) n = 1;
     overwrite(target, 0, s, smallest(smallest(n, s.length), target.length));
-    free_if_temp(s);
 }
 
 void assign_mid() {
@@ -724,9 +740,9 @@ void assign_mid() {
     if (position < 1) position = 1;
     if (!present || n < 0) n = max_string_length;
     else if (n == 0) n = 1;
-    if (position <= target.length)
-        overwrite(target, position - 1, s, smallest(smallest(n, s.length), target.length - position + 1));
-    free_if_temp(s);
+    std::int32_t count = 0;
+    if (position <= target.length) count = smallest(smallest(n, s.length), target.length - position + 1);
+    overwrite(target, position - 1, s, count);
 }
 
 void assign_right() {
@@ -738,8 +754,8 @@ void assign_right() {
     if (!present) n = max_string_length;
     else if (n < 0) n = 0;
     std::int32_t count = smallest(n, s.length);
-    if (n != 0 && count <= target.length) overwrite(target, target.length - count, s, count);
-    free_if_temp(s);
+    if (n == 0 || count > target.length) count = 0;
+    overwrite(target, target.length - count, s, count);
 }
 
 using pseudo_handler = void (*)();

@@ -456,11 +456,11 @@ bool restored_in_time(waddr slot, waddr storage) {
         if (!in_arena(p, 12)) return false;
         if (p + 8 >= storage) past = true;   // the storage's own entry, or older ones
         std::int32_t kind = gets32(p);
-        if (kind == item_local && get32(p + 8) == slot) return !past || !cut;
-        if (past && is_cut_point(kind)) cut = true;
         if (past && basicvars.error_handler != null_addr && basicvars.error_stack >= storage &&
             basicvars.error_stack <= p)
-            cut = true;
+            cut = true;   // a trapped error cuts back to that level, which may keep this entry
+        if (kind == item_local && get32(p + 8) == slot) return !past || !cut;
+        if (past && is_cut_point(kind)) cut = true;
         std::uint32_t size = walk_size(p);
         if (size == 0 || size > basicvars.himem - p) return false;
         p += size;

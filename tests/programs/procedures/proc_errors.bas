@@ -18,7 +18,7 @@
 170 LOCAL X:REM expect: LOCAL found outside a PROC or FN
 180 LOCAL ERROR:PRINT "accepted outside":REM expect: accepted outside
 185 LOCAL DATA
-190 PROCinc(1):REM expect: Parameter no. 1 is not a valid 'RETURN' parameter
+190 PROCinc(1):REM expect: Syntax error
 200 PROCinc(y+1):REM expect: Parameter no. 1 is not a valid 'RETURN' parameter
 210 PRINT FNsq(1,2):REM expect: There are too many parameters in the call to 'FNsq'
 220 PRINT FNsq():REM expect: Syntax error

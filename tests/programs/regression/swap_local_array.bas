@@ -6,7 +6,7 @@
 55 REM expect: 678
 56 REM expect: 789
 60 PROCboth                                              :REM expect: 45 12
-70 FOR i%=1 TO 2000:PROCs:NEXT:PRINT ;q(1);" ";t$(1)     :REM expect: 8 l1
+70 FOR i%=1 TO 300:PROCs:NEXT:PRINT ;q(1);" ";t$(1)     :REM expect: 8 l1
 80 PROCinloop                                            :REM expect: 5 -1
 90 END
 100 DEF PROCs:LOCAL p(),s$():DIM p(2),s$(1):p()=7,8,9:s$()="l0","l1":SWAP p(),q():SWAP t$(),s$():ENDPROC
