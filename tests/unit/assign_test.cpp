@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <cstring>
 #include <string>
 
@@ -18,30 +20,6 @@
 #include "variables/variables.h"
 
 namespace {
-
-struct fresh_interpreter {
-    fresh_interpreter() {
-        release_workspace();
-        EXPECT_TRUE(init_workspace(0));
-        clear_program();
-        init_interpreter();
-    }
-};
-
-waddr tokenise(const char* text) {
-    tokenize(text, basicvars.thisline, false);
-    return basicvars.thisline + get_exec(basicvars.thisline);
-}
-
-template <class Body>
-std::string error_of(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return get_lasterror();
-    }
-    return "";
-}
 
 std::uint32_t format_of(std::uint32_t start, const char* text) {
     put32(static_value(0), start);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "core/errors.h"
 #include "core/heap.h"
 #include "core/miscprocs.h"
@@ -10,15 +12,6 @@
 namespace {
 
 // Runs `body` and returns true when it raised a Basic error.
-template <class Body>
-bool raises(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return true;
-    }
-    return false;
-}
 
 struct fresh_workspace {
     explicit fresh_workspace(std::uint32_t size = 0) {

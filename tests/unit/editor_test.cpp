@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,16 +19,6 @@
 #include "program/tokens.h"
 
 namespace {
-
-template <class Body>
-bool raises(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return true;
-    }
-    return false;
-}
 
 struct fresh_program {
     explicit fresh_program(std::uint32_t size = 0) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 
 #include "core/errors.h"
@@ -11,16 +13,6 @@
 #include "variables/variables.h"
 
 namespace {
-
-template <class Body>
-bool raises(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return true;
-    }
-    return false;
-}
 
 TEST(star_commands, key_is_recognised_by_its_first_word) {
     struct row {

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "test_support.h"
 #include <unistd.h>
 
 #include <cmath>
@@ -24,21 +26,6 @@
 #include "variables/variables.h"
 
 namespace {
-
-struct fresh_interpreter {
-    fresh_interpreter() {
-        release_workspace();
-        EXPECT_TRUE(init_workspace(0));
-        clear_program();
-        init_interpreter();
-    }
-};
-
-// Tokenises `text` as an immediate line and returns the start of its executable form.
-waddr tokenise(const char* text) {
-    tokenize(text, basicvars.thisline, false);
-    return basicvars.thisline + get_exec(basicvars.thisline);
-}
 
 // Creates the variable named by the NUL-terminated text and returns the address of its value.
 waddr make_variable(const char* name) {
@@ -61,17 +48,6 @@ std::int32_t evaluate_int(waddr at) {
     expression();
     EXPECT_EQ(get_topitem(), item_int);
     return pop_int();
-}
-
-// The message of the error `body` raised, or "" when it raised none.
-template <class Body>
-std::string error_of(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return get_lasterror();
-    }
-    return "";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -106,16 +108,6 @@ TEST(FormatFloat, LongestTextsFit) {
 #include "variables/variables.h"
 
 namespace {
-
-template <class Body>
-bool raises(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return true;
-    }
-    return false;
-}
 
 // A fresh workspace (for the error machinery), a private directory and no open channels.
 struct channel_fixture : ::testing::Test {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -17,15 +19,6 @@ namespace {
 
 constexpr waddr heap_start = 4096;
 const std::string stack_broken = "The interpreter has gone wrong at line 0 in stack";
-
-std::string error_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const basic_unwind&) {
-        return get_lasterror();
-    }
-    return "";
-}
 
 class Stack : public ::testing::Test {
 protected:

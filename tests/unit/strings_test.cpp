@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <cstring>
-#include <functional>
 #include <string>
 
 #include "core/basicdefs.h"
@@ -34,15 +35,6 @@ protected:
     void put_text(waddr p, const std::string& s) { std::memcpy(host(p), s.data(), s.size()); }
     std::string text_at(waddr p, std::size_t n) { return std::string(reinterpret_cast<char*>(host(p)), n); }
 };
-
-std::string error_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const basic_unwind&) {
-        return get_lasterror();
-    }
-    return "";
-}
 
 TEST_F(Strings, EachLengthTakesABlockOfItsClass) {
     struct {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <cstring>
 #include <random>
 #include <string>
@@ -15,16 +17,6 @@
 namespace {
 
 using bytes = std::vector<int>;
-
-template <class Body>
-bool raises(Body body) {
-    try {
-        body();
-    } catch (const basic_unwind&) {
-        return true;
-    }
-    return false;
-}
 
 struct tokenised {
     std::uint32_t lineno;

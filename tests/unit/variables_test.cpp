@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,15 +47,6 @@ std::string output_of(const std::function<void()>& f) {
     for (int c; (c = std::fgetc(file)) != EOF;) out.push_back(char(c));
     std::fclose(file);
     return out;
-}
-
-std::string error_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const basic_unwind&) {
-        return get_lasterror();
-    }
-    return "";
 }
 
 class Variables : public ::testing::Test {
