@@ -17,6 +17,16 @@
 #include <cstring>
 #include <vector>
 
+// The locale named by the environment, as the C library would choose it.
+bool terminal_uses_utf8() {
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        if (v != nullptr && *v != 0) return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
+    }
+    return false;
+}
+
 namespace {
 
 // The plain stream: printable characters as bytes and a line feed as one LF. Moves, the bell,
@@ -54,7 +64,7 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
-        utf8 = uses_utf8();
+        utf8 = terminal_uses_utf8();
     }
     ~terminal_console() override {
         std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
@@ -223,16 +233,6 @@ private:
     bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
 
-    // The locale named by the environment, as the C library would choose it.
-    static bool uses_utf8() {
-        const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-        for (const char* name : names) {
-            const char* v = std::getenv(name);
-            if (v != nullptr && *v != 0)
-                return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
-        }
-        return false;
-    }
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 

@@ -40,6 +40,10 @@ public:
     virtual void flush() = 0;
 };
 
+// Whether the terminal expects UTF-8, as the locale of the environment says. Characters 128-255
+// are then shown, and read from the keyboard, as the Latin-1 characters of the same codes.
+bool terminal_uses_utf8();
+
 // Makes the console for standard output: a terminal console when it is a terminal, otherwise the
 // plain stream console.
 std::unique_ptr<console> make_console();

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -262,6 +263,23 @@ TEST(keys, keys_a_read_does_not_take_stay_in_the_terminal) {
         if (c == '\r') break;
     }
     EXPECT_EQ(rest, "two\r");
+}
+
+// On a UTF-8 terminal a character typed as UTF-8 comes as its Latin-1 code, the code that is
+// shown as that character; one with no such code is dropped.
+TEST(keys, utf8_keys_come_as_latin1_codes) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    const char* saved = std::getenv("LC_ALL");
+    std::string old = saved != nullptr ? saved : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(kb.line("\xc2\xa3" "5\xe2\x82\xac\xc3\xa9\r"), "\xa3" "5\xe9");
+    kb.type("\xc3\x9c");
+    EXPECT_EQ(emulate_get(), 0xdc);
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(kb.line("\xc3\xa9\r"), "\xc3\xa9");   // not UTF-8: the bytes as they come
+    if (saved != nullptr) setenv("LC_ALL", old.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 // The code that GET holds back after the 0 of a cursor key is still that key when the line
