@@ -302,10 +302,12 @@ int take_byte() {
     return c;
 }
 
-// SIGIO: reads what has been typed. A terminal sends each key's bytes in one piece, so a read
-// that yields a lone ESC is the Escape key.
+// SIGIO, which comes only while no read is waiting (a program running): takes in what has been
+// typed. A terminal sends each key's bytes in one piece, so an ESC that ends what has come is
+// the Escape key, not the start of a key's sequence.
 void take_typed_keys(int) {
     int saved = errno;
+    bool escape = false;
     for (;;) {
         int room = typeahead_size - typeahead_count;
         if (room <= 0) break;   // the rest waits in the terminal for the reader
@@ -314,12 +316,13 @@ void take_typed_keys(int) {
         unsigned char chunk[64];
         ssize_t n = read(STDIN_FILENO, chunk, std::size_t(room) < sizeof chunk ? std::size_t(room) : sizeof chunk);
         if (n <= 0) break;
-        void (*hook)() = escape_hook;
-        if (n == 1 && chunk[0] == esc_byte && hook != nullptr) {
-            hook();
-            continue;
-        }
         for (ssize_t i = 0; i < n; i++) keep_byte(chunk[i]);
+        escape = chunk[n - 1] == esc_byte;
+    }
+    void (*hook)() = escape_hook;
+    if (escape && hook != nullptr) {
+        typeahead_count = typeahead_count - 1;
+        hook();
     }
     errno = saved;
 }
@@ -417,9 +420,11 @@ int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
     } else if (stop) {
         result = -2;
     } else {
-        // The wait lets the signals in, so keys typed meanwhile come by the handler or the poll.
+        // The wait lets the interrupt signal in but not SIGIO: keys typed meanwhile stay in the
+        // terminal and are read here one at a time, so that what this read does not want (the
+        // rest of a pasted text after QUIT or before a host command) is left to whoever wants it.
         sigset_t waiting = old;
-        sigdelset(&waiting, SIGIO);
+        sigaddset(&waiting, SIGIO);
         sigdelset(&waiting, SIGINT);
         timespec limit{ms / 1000, long(ms % 1000) * 1000000L};
         pollfd p{STDIN_FILENO, POLLIN, 0};
@@ -432,6 +437,13 @@ int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
             unsigned char c;
             ssize_t n = read(STDIN_FILENO, &c, 1);
             result = n == 1 ? c : n < 0 && errno == EINTR ? -2 : -1;
+        }
+        // The SIGIO for keys that came during the wait is this read's business: drop it.
+        const timespec now{0, 0};
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        while (sigtimedwait(&io, nullptr, &now) == SIGIO) {
         }
     }
     sigprocmask(SIG_SETMASK, &old, nullptr);

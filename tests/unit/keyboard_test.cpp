@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -91,6 +93,22 @@ private:
     int saved_stdin = -1;
 };
 
+// Holds SIGIO off, as a read does while it waits: keys typed meanwhile go to the reads, not to
+// the handler that takes in keys typed while a program runs.
+class sigio_held {
+public:
+    sigio_held() {
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        sigprocmask(SIG_BLOCK, &io, &old);
+    }
+    ~sigio_held() { sigprocmask(SIG_SETMASK, &old, nullptr); }
+
+private:
+    sigset_t old;
+};
+
 const std::string left = "\x1b[D", right = "\x1b[C", up = "\x1b[A", down = "\x1b[B", home = "\x1b[H",
                   end = "\x1b[F", insert = "\x1b[2~", del = "\x1b[3~", f1 = "\x1bOP";
 
@@ -174,6 +192,7 @@ TEST(keys, function_keys_deliver_their_strings) {
 TEST(keys, escape_key_interrupts) {
     pty_keyboard kb;
     if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    sigio_held reading;
     kb.type("abc" + left + left + "\x1b");
     std::string buffer(256, '\0');
     kb.screen->text.clear();
@@ -222,6 +241,27 @@ TEST(keys, escape_key_interrupts_a_running_program) {
     EXPECT_EQ(emulate_get(), 0);
     EXPECT_EQ(emulate_get(), 140);
     EXPECT_FALSE(basicvars.escape_flag);
+}
+
+// Keys that come while a read waits are that read's, one at a time: what it does not take stays
+// in the terminal, so that the rest of a pasted text after QUIT goes to the shell and before a
+// host command to the command. (SIGIO is held off here while typing, as it is while the editor
+// waits, so the handler of keys typed during a run is not the one that sees them.)
+TEST(keys, keys_a_read_does_not_take_stay_in_the_terminal) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    sigio_held reading;
+    kb.type("one\rtwo\r");
+    EXPECT_EQ(kb.line(""), "one");
+    std::string rest;
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        char c;
+        if (poll(&p, 1, 1000) <= 0 || read(STDIN_FILENO, &c, 1) != 1) break;
+        rest.push_back(c);
+        if (c == '\r') break;
+    }
+    EXPECT_EQ(rest, "two\r");
 }
 
 // The code that GET holds back after the 0 of a cursor key is still that key when the line
