@@ -113,6 +113,19 @@ waddr array_descriptor_of(waddr record) {
 
 void push_element_or_indirect(waddr address, std::int32_t type);
 
+// Finishes base?offset and base!offset, entered with current on the offset's factor: pushes the
+// byte or the word at base + offset.
+void push_indexed(std::int32_t base, std::uint8_t op) {
+    factor_table[byte_at(basicvars.current)]();
+    std::uint32_t target = std::uint32_t(base) + std::uint32_t(pop_anyint());
+    if (op == '?') {
+        check_read(target, 1);
+        push_int(byte_at(target));
+    } else {
+        push_int(get_integer(target));
+    }
+}
+
 // ---- operand handlers (factor_table) ----
 // Contract: entered with current on the operand's first token; push exactly one operand item and
 // leave current on the token after the operand; fail only through error().
@@ -200,14 +213,7 @@ void push_element_or_indirect(waddr address, std::int32_t type) {
         else if (base_type == vt_float) base = to_int(getdouble(address));
         else error(err_numeric);
         ++basicvars.current;
-        factor_table[byte_at(basicvars.current)]();
-        std::uint32_t target = std::uint32_t(base) + std::uint32_t(pop_anyint());
-        if (op == '?') {
-            check_read(target, 1);
-            push_int(byte_at(target));
-        } else {
-            push_int(get_integer(target));
-        }
+        push_indexed(base, op);
         return;
     }
     switch (base_type) {
@@ -238,14 +244,7 @@ void do_indrefvar() {
     }
     std::uint8_t op = byte_at(basicvars.current + 5);
     basicvars.current += 6;
-    factor_table[byte_at(basicvars.current)]();
-    std::uint32_t target = std::uint32_t(base) + std::uint32_t(pop_anyint());
-    if (op == '?') {
-        check_read(target, 1);
-        push_int(byte_at(target));
-    } else {
-        push_int(get_integer(target));
-    }
+    push_indexed(base, op);
 }
 
 void do_statindvar() {
@@ -254,14 +253,7 @@ void do_statindvar() {
     std::int32_t base = gets32(static_value(int(index)));
     std::uint8_t op = byte_at(basicvars.current + 2);
     basicvars.current += 3;
-    factor_table[byte_at(basicvars.current)]();
-    std::uint32_t target = std::uint32_t(base) + std::uint32_t(pop_anyint());
-    if (op == '?') {
-        check_read(target, 1);
-        push_int(byte_at(target));
-    } else {
-        push_int(get_integer(target));
-    }
+    push_indexed(base, op);
 }
 
 void do_intzero() {

@@ -290,6 +290,18 @@ void set_listopt() {
     basicvars.debug_flags = (basicvars.debug_flags & ~0x7fu) | ((v >> 8) & 0x7fu);
 }
 
+// Ends a dump line with the sixteen bytes from `a` as characters: '.' for anything unprintable
+// and for bytes at or past `limit`.
+void print_chars(std::int64_t a, std::int64_t limit) {
+    char chars[17];
+    for (int i = 0; i < 16; i++) {
+        std::uint8_t c = a + i < limit ? byte_at(waddr(a + i)) : 0;
+        chars[i] = c >= 32 && c <= 126 ? char(c) : '.';
+    }
+    chars[16] = '\0';
+    emulate_printf("%s\r\n", chars);
+}
+
 // Dumps the workspace bytes [from, to) sixteen to a line: address, bytes, characters.
 void dump_bytes(std::int64_t from, std::int64_t to) {
     std::int64_t size = basicvars.workspace_size;
@@ -303,13 +315,7 @@ void dump_bytes(std::int64_t from, std::int64_t to) {
             else emulate_printf("   ");
             if (i % 4 == 3) emulate_printf(" ");
         }
-        char chars[17];
-        for (int i = 0; i < 16; i++) {
-            std::uint8_t c = a + i < to ? byte_at(waddr(a + i)) : 0;
-            chars[i] = c >= 32 && c <= 126 ? char(c) : '.';
-        }
-        chars[16] = '\0';
-        emulate_printf("%s\r\n", chars);
+        print_chars(a, to);
     }
 }
 
@@ -327,13 +333,7 @@ void dump_words(std::int64_t from, std::int64_t to) {
             if (a + i + 4 <= size) emulate_printf("%08x  ", unsigned(get32(waddr(a + i))));
             else emulate_printf("          ");
         }
-        char chars[17];
-        for (int i = 0; i < 16; i++) {
-            std::uint8_t c = a + i < size ? byte_at(waddr(a + i)) : 0;
-            chars[i] = c >= 32 && c <= 126 ? char(c) : '.';
-        }
-        chars[16] = '\0';
-        emulate_printf("%s\r\n", chars);
+        print_chars(a, size);
     }
 }
 
