@@ -176,6 +176,19 @@ int read_escape_sequence() {
     return 0;
 }
 
+// The character whose UTF-8 form starts with `lead`, as its Latin-1 code, or -1 for one that has
+// no such code (its bytes are dropped).
+int read_utf8(int lead) {
+    int more = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+    int code = lead & (0x3f >> more);
+    for (int i = 0; i < more; i++) {
+        int c = read_byte(30);
+        if (c < 0x80 || c > 0xbf) return -1;   // a broken sequence (a byte after it is lost)
+        code = code << 6 | (c & 0x3f);
+    }
+    return code >= 0x80 && code <= 0xff ? code : -1;
+}
+
 // One key from the terminal within `ms` milliseconds: a character code or extended + Basic code;
 // -1 when none came. The Escape key (an ESC byte that no sequence follows) is the interrupt key:
 // it sets escape_flag, as the interrupt signal does, and gives -1.
@@ -184,6 +197,11 @@ int read_host_key(int ms) {
     set_keyboard_raw(true);
     for (;;) {
         int c = read_byte(ms);
+        if (c >= 0xc0 && terminal_uses_utf8()) {
+            c = read_utf8(c);
+            if (c < 0) continue;   // no character of its own here: nothing typed
+            return c;
+        }
         if (c != escape_key) return c;
         int scan = read_escape_sequence();
         if (scan < 0) {

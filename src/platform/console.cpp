@@ -17,6 +17,16 @@
 #include <cstring>
 #include <vector>
 
+// The locale named by the environment, as the C library would choose it.
+bool terminal_uses_utf8() {
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        if (v != nullptr && *v != 0) return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
+    }
+    return false;
+}
+
 namespace {
 
 // The plain stream: printable characters as bytes and a line feed as one LF. Moves, the bell,
@@ -54,7 +64,7 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
-        utf8 = uses_utf8();
+        utf8 = terminal_uses_utf8();
     }
     ~terminal_console() override {
         std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
@@ -223,16 +233,6 @@ private:
     bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
 
-    // The locale named by the environment, as the C library would choose it.
-    static bool uses_utf8() {
-        const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-        for (const char* name : names) {
-            const char* v = std::getenv(name);
-            if (v != nullptr && *v != 0)
-                return std::strstr(v, "UTF-8") != nullptr || std::strstr(v, "utf8") != nullptr;
-        }
-        return false;
-    }
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
@@ -302,10 +302,12 @@ int take_byte() {
     return c;
 }
 
-// SIGIO: reads what has been typed. A terminal sends each key's bytes in one piece, so a read
-// that yields a lone ESC is the Escape key.
+// SIGIO, which comes only while no read is waiting (a program running): takes in what has been
+// typed. A terminal sends each key's bytes in one piece, so an ESC that ends what has come is
+// the Escape key, not the start of a key's sequence.
 void take_typed_keys(int) {
     int saved = errno;
+    bool escape = false;
     for (;;) {
         int room = typeahead_size - typeahead_count;
         if (room <= 0) break;   // the rest waits in the terminal for the reader
@@ -314,12 +316,13 @@ void take_typed_keys(int) {
         unsigned char chunk[64];
         ssize_t n = read(STDIN_FILENO, chunk, std::size_t(room) < sizeof chunk ? std::size_t(room) : sizeof chunk);
         if (n <= 0) break;
-        void (*hook)() = escape_hook;
-        if (n == 1 && chunk[0] == esc_byte && hook != nullptr) {
-            hook();
-            continue;
-        }
         for (ssize_t i = 0; i < n; i++) keep_byte(chunk[i]);
+        escape = chunk[n - 1] == esc_byte;
+    }
+    void (*hook)() = escape_hook;
+    if (escape && hook != nullptr) {
+        typeahead_count = typeahead_count - 1;
+        hook();
     }
     errno = saved;
 }
@@ -417,9 +420,11 @@ int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
     } else if (stop) {
         result = -2;
     } else {
-        // The wait lets the signals in, so keys typed meanwhile come by the handler or the poll.
+        // The wait lets the interrupt signal in but not SIGIO: keys typed meanwhile stay in the
+        // terminal and are read here one at a time, so that what this read does not want (the
+        // rest of a pasted text after QUIT or before a host command) is left to whoever wants it.
         sigset_t waiting = old;
-        sigdelset(&waiting, SIGIO);
+        sigaddset(&waiting, SIGIO);
         sigdelset(&waiting, SIGINT);
         timespec limit{ms / 1000, long(ms % 1000) * 1000000L};
         pollfd p{STDIN_FILENO, POLLIN, 0};
@@ -432,6 +437,13 @@ int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
             unsigned char c;
             ssize_t n = read(STDIN_FILENO, &c, 1);
             result = n == 1 ? c : n < 0 && errno == EINTR ? -2 : -1;
+        }
+        // The SIGIO for keys that came during the wait is this read's business: drop it.
+        const timespec now{0, 0};
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        while (sigtimedwait(&io, nullptr, &now) == SIGIO) {
         }
     }
     sigprocmask(SIG_SETMASK, &old, nullptr);

@@ -40,6 +40,10 @@ public:
     virtual void flush() = 0;
 };
 
+// Whether the terminal expects UTF-8, as the locale of the environment says. Characters 128-255
+// are then shown, and read from the keyboard, as the Latin-1 characters of the same codes.
+bool terminal_uses_utf8();
+
 // Makes the console for standard output: a terminal console when it is a terminal, otherwise the
 // plain stream console.
 std::unique_ptr<console> make_console();
@@ -57,10 +61,11 @@ void replace_console(std::unique_ptr<console> replacement);
 bool set_keyboard_raw(bool on);
 
 // While raw mode is on, bytes typed when nothing reads the keyboard (a program running) are taken
-// in at once by a signal handler and kept for the next read. An ESC byte that arrives on its own
+// in at once by a signal handler and kept for the next read. An ESC byte that ends what arrived
 // (the Escape key, not the start of another key's sequence) is not kept: it is reported to the
 // hook instead, so that Escape interrupts a running program as the interrupt key does. The hook
-// runs inside the signal handler and may only set a flag.
+// runs inside the signal handler and may only set a flag. Bytes that arrive while a read waits
+// stay in the terminal until they are read.
 void set_escape_hook(void (*on_escape)());
 // Waits up to `ms` milliseconds (-1: for ever) for the next byte typed, the kept ones first:
 // the byte, -1 when none came (or standard input has ended), -2 when a signal broke off the wait

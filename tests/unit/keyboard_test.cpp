@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -89,6 +92,22 @@ public:
 private:
     int master = -1;
     int saved_stdin = -1;
+};
+
+// Holds SIGIO off, as a read does while it waits: keys typed meanwhile go to the reads, not to
+// the handler that takes in keys typed while a program runs.
+class sigio_held {
+public:
+    sigio_held() {
+        sigset_t io;
+        sigemptyset(&io);
+        sigaddset(&io, SIGIO);
+        sigprocmask(SIG_BLOCK, &io, &old);
+    }
+    ~sigio_held() { sigprocmask(SIG_SETMASK, &old, nullptr); }
+
+private:
+    sigset_t old;
 };
 
 const std::string left = "\x1b[D", right = "\x1b[C", up = "\x1b[A", down = "\x1b[B", home = "\x1b[H",
@@ -174,6 +193,7 @@ TEST(keys, function_keys_deliver_their_strings) {
 TEST(keys, escape_key_interrupts) {
     pty_keyboard kb;
     if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    sigio_held reading;
     kb.type("abc" + left + left + "\x1b");
     std::string buffer(256, '\0');
     kb.screen->text.clear();
@@ -222,6 +242,44 @@ TEST(keys, escape_key_interrupts_a_running_program) {
     EXPECT_EQ(emulate_get(), 0);
     EXPECT_EQ(emulate_get(), 140);
     EXPECT_FALSE(basicvars.escape_flag);
+}
+
+// Keys that come while a read waits are that read's, one at a time: what it does not take stays
+// in the terminal, so that the rest of a pasted text after QUIT goes to the shell and before a
+// host command to the command. (SIGIO is held off here while typing, as it is while the editor
+// waits, so the handler of keys typed during a run is not the one that sees them.)
+TEST(keys, keys_a_read_does_not_take_stay_in_the_terminal) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    sigio_held reading;
+    kb.type("one\rtwo\r");
+    EXPECT_EQ(kb.line(""), "one");
+    std::string rest;
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        char c;
+        if (poll(&p, 1, 1000) <= 0 || read(STDIN_FILENO, &c, 1) != 1) break;
+        rest.push_back(c);
+        if (c == '\r') break;
+    }
+    EXPECT_EQ(rest, "two\r");
+}
+
+// On a UTF-8 terminal a character typed as UTF-8 comes as its Latin-1 code, the code that is
+// shown as that character; one with no such code is dropped.
+TEST(keys, utf8_keys_come_as_latin1_codes) {
+    pty_keyboard kb;
+    if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
+    const char* saved = std::getenv("LC_ALL");
+    std::string old = saved != nullptr ? saved : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(kb.line("\xc2\xa3" "5\xe2\x82\xac\xc3\xa9\r"), "\xa3" "5\xe9");
+    kb.type("\xc3\x9c");
+    EXPECT_EQ(emulate_get(), 0xdc);
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(kb.line("\xc3\xa9\r"), "\xc3\xa9");   // not UTF-8: the bytes as they come
+    if (saved != nullptr) setenv("LC_ALL", old.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 // The code that GET holds back after the 0 of a cursor key is still that key when the line
