@@ -126,6 +126,16 @@ void push_indexed(std::int32_t base, std::uint8_t op) {
     }
 }
 
+// Pushes the string whose descriptor is at `descriptor`; a descriptor that poked memory has made
+// implausible is the internal error.
+void push_string_at(waddr descriptor) {
+    std::int32_t length = gets32(descriptor + sd_length);
+    waddr text = get32(descriptor + sd_text);
+    if (length < 0 || length > max_string_length || (length > 0 && !in_arena(text, std::uint32_t(length))))
+        [[unlikely]] internal_error("evaluate");
+    push_string(length, text);
+}
+
 // ---- operand handlers (factor_table) ----
 // Contract: entered with current on the operand's first token; push exactly one operand item and
 // leave current on the token after the operand; fail only through error().
@@ -156,11 +166,7 @@ void do_floatvar() {
 void do_stringvar() {
     waddr a = get_address(basicvars.current);
     check_cached(a, string_descriptor_size);
-    std::int32_t length = gets32(a + sd_length);
-    waddr text = get32(a + sd_text);
-    if (length < 0 || length > max_string_length || (length > 0 && !in_arena(text, std::uint32_t(length))))
-        [[unlikely]] internal_error("evaluate");
-    push_string(length, text);
+    push_string_at(a);
     basicvars.current += 5;
 }
 
@@ -219,14 +225,7 @@ void push_element_or_indirect(waddr address, std::int32_t type) {
     switch (base_type) {
     case vt_intword: push_int(gets32(address)); break;
     case vt_float: push_float(getdouble(address)); break;
-    case vt_stringdol: {
-        std::int32_t length = gets32(address + sd_length);
-        waddr text = get32(address + sd_text);
-        if (length < 0 || length > max_string_length || (length > 0 && !in_arena(text, std::uint32_t(length))))
-            [[unlikely]] internal_error("evaluate");
-        push_string(length, text);
-        break;
-    }
+    case vt_stringdol: push_string_at(address); break;
     default: internal_error("evaluate");
     }
 }

@@ -153,6 +153,23 @@ void gcol_part(bool background) {
     }
 }
 
+// The OF and ON forms of COLOUR and GCOL, entered after the keyword: `part` reads the foreground
+// (OF) and the background (ON) operands. False, with current unmoved, when neither form is there.
+bool of_on_parts(void (*part)(bool background)) {
+    std::uint8_t token = byte_at(basicvars.current);
+    if (token != tk_of && token != tk_on) return false;
+    if (token == tk_of) {
+        basicvars.current++;
+        part(false);
+    }
+    if (byte_at(basicvars.current) == tk_on) {
+        basicvars.current++;
+        part(true);
+    }
+    check_ateol();
+    return true;
+}
+
 // Two coordinates after the keyword, then the end of the statement.
 void point_operands(std::int32_t& x, std::int32_t& y) {
     basicvars.current++;
@@ -222,19 +239,7 @@ void exec_mode() {
 // COLOUR n [TINT t], COLOUR l, p, COLOUR [l,] r, g, b, COLOUR [OF ...] [ON ...].
 void exec_colour() {
     basicvars.current++;
-    std::uint8_t token = byte_at(basicvars.current);
-    if (token == tk_of || token == tk_on) {
-        if (token == tk_of) {
-            basicvars.current++;
-            colour_part(false);
-        }
-        if (byte_at(basicvars.current) == tk_on) {
-            basicvars.current++;
-            colour_part(true);
-        }
-        check_ateol();
-        return;
-    }
+    if (of_on_parts(colour_part)) return;
     std::int32_t v[4];
     int n = integer_list(v, 4);
     if (n == 1 && byte_at(basicvars.current) == tk_tint) {
@@ -259,19 +264,7 @@ void exec_colour() {
 // GCOL [a,] n [TINT t], GCOL [a,] r, g, b, GCOL [OF ...] [ON ...].
 void exec_gcol() {
     basicvars.current++;
-    std::uint8_t token = byte_at(basicvars.current);
-    if (token == tk_of || token == tk_on) {
-        if (token == tk_of) {
-            basicvars.current++;
-            gcol_part(false);
-        }
-        if (byte_at(basicvars.current) == tk_on) {
-            basicvars.current++;
-            gcol_part(true);
-        }
-        check_ateol();
-        return;
-    }
+    if (of_on_parts(gcol_part)) return;
     std::int32_t v[4];
     int n = integer_list(v, 4);
     std::int32_t tint = 0;

@@ -104,6 +104,16 @@ void jump(waddr from, waddr to) {
     basicvars.current = to;
 }
 
+// The end of a first-time branch form at `token`: when `dest` fits the token's 16-bit offset, caches
+// it and rewrites the token as its `resolved` form; then jumps there.
+void resolve_and_jump(waddr token, std::uint8_t resolved, waddr dest) {
+    if (fits_offset(token + 1, dest)) {
+        set_dest(token + 1, dest);
+        set_byte(token, resolved);
+    }
+    jump(token, dest);
+}
+
 // Pops a number for a FOR value: as an integer (a float through to_int) or as a float.
 std::int32_t pop_forint() {
     switch (get_topitem()) {
@@ -599,11 +609,7 @@ void exec_while() {
         p = skip_token(p);
     }
     waddr dest = statement_after(p + 1, false);
-    if (fits_offset(token + 1, dest)) {
-        set_dest(token + 1, dest);
-        set_byte(token, tk_while);
-    }
-    jump(token, dest);
+    resolve_and_jump(token, tk_while, dest);
 }
 
 void exec_endwhile() {
@@ -668,11 +674,7 @@ void exec_singlif() {
 void exec_xelse() {
     waddr token = basicvars.current;
     waddr dest = first_token(next_line(line_end(token + 3)));
-    if (fits_offset(token + 1, dest)) {
-        set_dest(token + 1, dest);
-        set_byte(token, tk_else);
-    }
-    jump(token, dest);
+    resolve_and_jump(token, tk_else, dest);
 }
 
 // Line-start ELSE reached by the true branch of a block IF: go past the matching ENDIF.
@@ -689,11 +691,7 @@ void exec_xlhelse() {
         }
         if (start_blockif(p)) depth++;
     }
-    if (fits_offset(token + 1, dest)) {
-        set_dest(token + 1, dest);
-        set_byte(token, tk_lhelse);
-    }
-    jump(token, dest);
+    resolve_and_jump(token, tk_lhelse, dest);
 }
 
 // Resolved ELSE, WHEN and OTHERWISE: jump by the cached offset.
@@ -819,11 +817,7 @@ void exec_xwhen() {
     waddr eol = line_end(token + 3);
     int depth = 1 + (line_has_case(token + 3) ? 1 : 0);
     waddr dest = find_endcase(eol, depth);
-    if (fits_offset(token + 1, dest)) {
-        set_dest(token + 1, dest);
-        set_byte(token, byte_at(token) == tk_xwhen ? tk_when : tk_otherwise);
-    }
-    jump(token, dest);
+    resolve_and_jump(token, byte_at(token) == tk_xwhen ? tk_when : tk_otherwise, dest);
 }
 
 void exec_goto() {
