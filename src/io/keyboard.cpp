@@ -357,6 +357,7 @@ struct line_editor {
 };
 
 readstate edit_line(char* buffer, int size) {
+    follow_console_size();
     line_editor ed;
     ed.limit = size > 2 ? std::size_t(size - 2) : 0;
     ed.line.assign(buffer, strnlen(buffer, std::size_t(size > 0 ? size - 1 : 0)));

@@ -29,6 +29,18 @@ bool terminal_uses_utf8() {
 
 namespace {
 
+volatile std::sig_atomic_t window_resized = 0;   // SIGWINCH has come since the size was read
+
+void note_resize(int) { window_resized = 1; }
+
+void watch_window_size() {
+    struct sigaction action{};
+    action.sa_handler = note_resize;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &action, nullptr);
+}
+
 // The plain stream: printable characters as bytes and a line feed as one LF. Moves, the bell,
 // colours and clearing write nothing, so that redirected output is clean text.
 class plain_console final : public console {
@@ -64,6 +76,7 @@ public:
             rows = ws.ws_row;
         }
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
+        watch_window_size();
         utf8 = terminal_uses_utf8();
     }
     ~terminal_console() override {
@@ -220,6 +233,21 @@ public:
         return ok;
     }
     void flush() override { std::fflush(stdout); }
+    bool refresh_size() override {
+        if (!window_resized) return false;
+        window_resized = 0;
+        winsize ws{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return false;
+        if (ws.ws_col == cols && ws.ws_row == rows) return false;
+        // What was on the screen is the terminal's to keep or lose now: the shadow starts blank.
+        cols = ws.ws_col;
+        rows = ws.ws_row;
+        cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', fg, bg});
+        cx = clampi(cx, 0, cols - 1);
+        cy = clampi(cy, 0, rows - 1);
+        query_failed = false;
+        return true;
+    }
 
 private:
     struct cell {

@@ -37,6 +37,9 @@ public:
     virtual void show_cursor(bool on) = 0;
     // Reads the device's cursor position back; false when the device cannot tell.
     virtual bool read_cursor(int& x, int& y) = 0;
+    // Takes in a new size of the device (a terminal window resized since it was last asked);
+    // true when the size has changed. A device of fixed size keeps it.
+    virtual bool refresh_size() { return false; }
     virtual void flush() = 0;
 };
 

@@ -117,6 +117,7 @@ struct screen_state {
     std::array<std::uint8_t, 16> vduqueue{};
     // the mode
     int screenmode = default_mode;   // as selected, bit 7 included
+    int mode_textwidth = 80;         // text columns of the mode, before the console's width
     int screenwidth = 640, screenheight = 200;
     int xgraphunits = 1280, ygraphunits = 800;
     int xgupp = 2, ygupp = 4;
@@ -478,7 +479,7 @@ void setup_mode(int mode, bool show_colours) {
     st.scaled = m.xscale != 1 || m.yscale != 1;
     st.mode_graphics = m.graphics != 0;
     st.colourdepth = m.coldepth;
-    st.textwidth = m.xtextsize;
+    st.textwidth = st.mode_textwidth = m.xtextsize;
     st.textheight = m.ytextsize;
     // On the console every mode has the console's own height (graphics, when they start, take
     // the table's value).
@@ -755,6 +756,24 @@ void find_cursor() {
         st.xtext = x < st.textwidth ? x : st.textwidth - 1;
         st.ytext = y < st.textheight ? y : st.textheight - 1;
     }
+}
+
+void follow_console_size() {
+    start_if_needed();
+    if (st.plain || !con().refresh_size()) return;
+    st.realwidth = con().width();
+    st.realheight = con().height();
+    st.textwidth = st.mode_textwidth < st.realwidth ? st.mode_textwidth : st.realwidth;
+    st.textheight = st.realheight;
+    if (!st.textwin || st.twinleft >= st.textwidth || st.twintop >= st.textheight) {
+        reset_text_window();
+    } else {
+        if (st.twinright >= st.textwidth) st.twinright = st.textwidth - 1;
+        if (st.twinbottom >= st.textheight) st.twinbottom = st.textheight - 1;
+    }
+    if (st.xtext > st.twinright) st.xtext = st.twinright;
+    if (st.ytext > st.twinbottom) st.ytext = st.twinbottom;
+    find_cursor();
 }
 
 void set_cursor(bool insert) {

@@ -25,6 +25,10 @@ void emulate_wait();
 void echo_off();
 void echo_on();
 void find_cursor();
+// Takes in a new size of the terminal, resized since the last look: the text screen follows it
+// (a text window is pulled inside it) and the cursor is read back. Called before each line is
+// edited, so that the line editor's moves match the terminal. (requested by keyboard)
+void follow_console_size();
 void set_cursor(bool insert);
 
 // Modes and colours: MODE, COLOUR, GCOL and TINT in their several forms. Each acts as the

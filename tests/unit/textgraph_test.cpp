@@ -329,3 +329,79 @@ TEST(terminal, cursor_moves_follow_the_device) {
 }
 
 }   // namespace
+
+namespace {
+
+// A terminal whose window the user can resize.
+class resizable_console final : public console {
+public:
+    int cols = 80, rows = 25;
+    bool resized = false;
+    bool is_terminal() const override { return true; }
+    int width() const override { return cols; }
+    int height() const override { return rows; }
+    void put_char(unsigned char) override {}
+    void put_text(const char*, std::size_t) override {}
+    void carriage_return() override {}
+    void line_feed() override {}
+    void move_to(int, int) override {}
+    void bell() override {}
+    void escape_byte() override {}
+    void set_colours(int, int) override {}
+    void clear() override {}
+    void clear_row(int, int, int) override {}
+    void scroll(int, int, int, int, bool) override {}
+    void set_cursor_shape(bool) override {}
+    void show_cursor(bool) override {}
+    bool read_cursor(int&, int&) override { return false; }
+    void flush() override {}
+    bool refresh_size() override {
+        bool was = resized;
+        resized = false;
+        return was;
+    }
+    void resize(int c, int r) {
+        cols = c;
+        rows = r;
+        resized = true;
+    }
+};
+
+// After the terminal is resized the text screen takes its new size (never more columns than the
+// mode has), a text window is pulled inside it or, when it would lie outside, given up, and the
+// cursor stays on the screen.
+TEST(terminal, the_screen_follows_a_resized_terminal) {
+    auto owned = std::make_unique<resizable_console>();
+    resizable_console* term = owned.get();
+    end_screen();
+    replace_console(std::move(owned));
+    init_screen();
+    follow_console_size();   // nothing has changed
+    EXPECT_EQ(emulate_vdufn(1), 79);
+    EXPECT_EQ(emulate_vdufn(2), 24);
+    for (int b : {28, 10, 20, 70, 5, 31, 50, 10}) emulate_vdu(b);
+    term->resize(60, 15);
+    follow_console_size();
+    EXPECT_EQ(emulate_vdufn(1), 59);
+    EXPECT_EQ(emulate_vdufn(2), 14);
+    EXPECT_EQ(emulate_vdufn(132), 10);
+    EXPECT_EQ(emulate_vdufn(134), 59);
+    EXPECT_EQ(emulate_vdufn(133), 14);
+    EXPECT_EQ(emulate_vdufn(135), 5);
+    EXPECT_EQ(emulate_pos(), 49);
+    EXPECT_EQ(emulate_vpos(), 9);
+    term->resize(120, 40);   // wider than the mode's 80 columns
+    follow_console_size();
+    EXPECT_EQ(emulate_vdufn(1), 79);
+    EXPECT_EQ(emulate_vdufn(2), 39);
+    term->resize(8, 4);      // the window's corner is off the screen now
+    follow_console_size();
+    EXPECT_EQ(emulate_vdufn(132), 0);
+    EXPECT_EQ(emulate_vdufn(134), 7);
+    EXPECT_EQ(emulate_vdufn(133), 3);
+    EXPECT_LE(emulate_pos(), 7);
+    EXPECT_LE(emulate_vpos(), 3);
+    end_screen();
+}
+
+}   // namespace
