@@ -125,14 +125,9 @@ const char* tonumber(const char* text, bool& is_integer, std::int32_t& integer_v
                 accumulator = scale(accumulator, -power);
             }
         } else {
-            if (power - (int_digits ? 0 : 1) > max_exponent) {
-                is_integer = false;
-                float_value = negative ? -accumulator : accumulator;
-                integer_value = err_exprange;
-                return nullptr;
-            }
-            const double scaled = scale(accumulator, power);
-            if (!std::isfinite(scaled)) {
+            const bool too_big = power - (int_digits ? 0 : 1) > max_exponent;
+            const double scaled = too_big ? 0.0 : scale(accumulator, power);
+            if (too_big || !std::isfinite(scaled)) {
                 is_integer = false;
                 float_value = negative ? -accumulator : accumulator;
                 integer_value = err_exprange;
