@@ -297,8 +297,6 @@ void bad_token() {
     internal_error("statement");
 }
 
-void unsupported_statement() { error(err_unsupstate); }
-
 void store_value(lvalue destination, std::int32_t value, bool nostring) {
     switch (destination.type) {
     case vt_intword:

@@ -23,7 +23,6 @@ bool isateol(waddr p);
 void check_ateol();                // "Syntax error" unless current is at the end of a statement
 [[noreturn]] void bad_syntax();
 [[noreturn]] void bad_token();
-[[noreturn]] void unsupported_statement();   // "Unsupported Basic V statement type found"
 void store_value(lvalue destination, std::int32_t value, bool nostring);
 void trace_line(std::int32_t lineno);
 void trace_proc(waddr name, bool entering);  // name: NUL-terminated name starting with PROC/FN token

@@ -616,15 +616,6 @@ std::int32_t eval_intfactor() {
     return pop_anyint();
 }
 
-double eval_float() {
-    expression();
-    switch (get_topitem()) {
-    case item_int: return double(pop_int());
-    case item_float: return pop_float();
-    default: error(err_numeric);
-    }
-}
-
 void init_expressions() {
     waddr base = make_opstack();
     basicvars.operator_top = base;

@@ -11,7 +11,6 @@ void expression();            // one expression: pushes its result as one operan
 void factor();                // one operand, no binary operators ("Syntax error in expression")
 std::int32_t eval_integer();  // an expression as an integer, a float truncated by to_int
 std::int32_t eval_intfactor();   // the same for one operand
-double eval_float();          // an expression as a float (integers converted)
 // Both fail with "Type mismatch: number wanted" for a string or an array.
 
 void init_expressions();      // a fresh operator stack on the Basic stack, and init_functions()

@@ -169,6 +169,17 @@ std::int32_t channel_factor() {
     return eval_intfactor();
 }
 
+// Pops the string on top of the stack and hands its bytes to `write`, then frees it if it was a
+// temporary.
+template <class Write>
+void write_popped_string(Write write) {
+    const bool temporary = get_topitem() == item_strtemp;
+    const string_value s = pop_string();
+    if (s.length > 0) check_arena(s.text, std::uint32_t(s.length), "fileio");
+    write(reinterpret_cast<const char*>(host(s.text)), s.length);
+    if (temporary && s.length > 0) free_string(s.length, s.text);
+}
+
 }  // namespace
 
 void init_fileio() {
@@ -392,15 +403,12 @@ void exec_bput() {
             fileio_bput(handle, checked_int(pop_float()));
             break;
         case item_string:
-        case item_strtemp: {
-            const bool temporary = get_topitem() == item_strtemp;
-            const string_value s = pop_string();
-            if (s.length > 0) check_arena(s.text, std::uint32_t(s.length), "fileio");
-            fileio_bputstr(handle, reinterpret_cast<const char*>(host(s.text)), s.length);
-            if (isateol(cur())) fileio_bput(handle, 10);
-            if (temporary && s.length > 0) free_string(s.length, s.text);
+        case item_strtemp:
+            write_popped_string([handle](const char* text, std::int32_t length) {
+                fileio_bputstr(handle, text, length);
+                if (isateol(cur())) fileio_bput(handle, 10);
+            });
             break;
-        }
         default:
             error(err_numstr);
         }
@@ -449,14 +457,11 @@ void print_file() {
             fileio_printfloat(handle, pop_float());
             break;
         case item_string:
-        case item_strtemp: {
-            const bool temporary = get_topitem() == item_strtemp;
-            const string_value s = pop_string();
-            if (s.length > 0) check_arena(s.text, std::uint32_t(s.length), "fileio");
-            fileio_printstring(handle, reinterpret_cast<const char*>(host(s.text)), s.length);
-            if (temporary && s.length > 0) free_string(s.length, s.text);
+        case item_strtemp:
+            write_popped_string([handle](const char* text, std::int32_t length) {
+                fileio_printstring(handle, text, length);
+            });
             break;
-        }
         default:
             error(err_numstr);
         }
