@@ -70,15 +70,6 @@ inline void check_cached(waddr a, std::uint32_t size) {
     if (!in_arena(a, size)) [[unlikely]] internal_error("evaluate");
 }
 
-// The top item as an integer address or offset: an integer as it is, a float truncated.
-std::int32_t pop_anyint() {
-    switch (get_topitem()) {
-    case item_int: return pop_int();
-    case item_float: return to_int(pop_float());
-    default: error(err_numeric);
-    }
-}
-
 // The name of an array for messages, from its variable record (which may have been poked).
 const char* record_name(waddr record) {
     static char name[256];
@@ -447,6 +438,14 @@ void do_xvar() {
 }
 
 }  // namespace
+
+std::int32_t pop_anyint() {
+    switch (get_topitem()) {
+    case item_int: return pop_int();
+    case item_float: return to_int(pop_float());
+    default: error(err_numeric);
+    }
+}
 
 // ---- factor_table ----
 // Contract above the operand handlers; the keyword functions and FN calls belong to their own

@@ -85,13 +85,6 @@ void push_part(const str_arg& s, std::int32_t start, std::int32_t n) {
     push_strtemp(n, text);
 }
 
-std::int32_t pop_number_as_int() {
-    stack_item_kind kind = get_topitem();
-    if (kind == item_int) return pop_int();
-    if (kind == item_float) return to_int(pop_float());
-    want_number();
-}
-
 double pop_number_as_float() {
     stack_item_kind kind = get_topitem();
     if (kind == item_int) return double(pop_int());
@@ -303,7 +296,7 @@ void fn_bget() { push_int(fileio_bget(channel())); }
 
 void fn_chr() {
     factor();
-    char c = char(pop_number_as_int() & 0xff);
+    char c = char(pop_anyint() & 0xff);
     push_text(&c, 1);
 }
 
@@ -507,7 +500,7 @@ void fn_str() {
     char text[number_text_size];
     int n;
     if (hex) {
-        n = std::snprintf(text, sizeof text, "%X", unsigned(pop_number_as_int()));
+        n = std::snprintf(text, sizeof text, "%X", unsigned(pop_anyint()));
     } else if (kind == item_int) {
         n = std::snprintf(text, sizeof text, "%d", pop_int());
     } else if (kind == item_float) {
@@ -887,7 +880,7 @@ void fn_mode() {
 void fn_not() {
     ++basicvars.current;
     factor();
-    push_int(~pop_number_as_int());
+    push_int(~pop_anyint());
 }
 
 void fn_quit() {
