@@ -11,10 +11,11 @@ void expression();            // one expression: pushes its result as one operan
 void factor();                // one operand, no binary operators ("Syntax error in expression")
 std::int32_t eval_integer();  // an expression as an integer, a float truncated by to_int
 std::int32_t eval_intfactor();   // the same for one operand
+// Both fail with "Type mismatch: number wanted" for a string or an array.
+
 // Pops the top item as an integer: an integer as it is, a float truncated by to_int; any other
 // item fails with "Type mismatch: number wanted".
 std::int32_t pop_anyint();
-// Both fail with "Type mismatch: number wanted" for a string or an array.
 
 void init_expressions();      // a fresh operator stack on the Basic stack, and init_functions()
 void reset_opstack();         // empties the current operator stack (after a trapped error)
