@@ -73,15 +73,8 @@ inline void check_cached(waddr a, std::uint32_t size) {
 // The name of an array for messages, from its variable record (which may have been poked).
 const char* record_name(waddr record) {
     static char name[256];
-    name[0] = 0;
-    if (!in_arena(record, variable_record_size)) return name;
-    waddr text = get32(record + vr_name);
-    std::uint32_t n = 0;
-    while (n < sizeof name - 1 && in_arena(text + n, 1) && byte_at(text + n) != 0) {
-        name[n] = char(byte_at(text + n));
-        ++n;
-    }
-    name[n] = 0;
+    std::snprintf(name, sizeof name - 1, "%s", variable_name(record));
+    std::size_t n = std::strlen(name);
     // Array names are kept with their opening bracket; the messages add the closing one.
     if (n > 0 && name[n - 1] != '(' && name[n - 1] != '[' && n < sizeof name - 1) {
         name[n] = '(';

@@ -157,7 +157,7 @@ waddr get_arrayname(std::int32_t& type) {
         (type & ~vt_array_flag) > vt_stringdol)
         error(err_array);
     waddr descriptor = get32(record + vr_value);
-    if (descriptor == null_addr) error(err_nodims, arena_cstr(get32(record + vr_name)));
+    if (descriptor == null_addr) error(err_nodims, variable_name(record));
     return checked_descriptor(descriptor);
 }
 

@@ -24,20 +24,6 @@ using lvalue_handler = void (*)(lvalue&);
 
 constexpr const char* module_name = "lvalue";
 
-// The stored name of a variable record, for messages ("" when the record's link is damaged).
-const char* record_name(waddr record) {
-    static char buffer[256];
-    buffer[0] = 0;
-    if (!in_arena(record, variable_record_size)) return buffer;
-    waddr name = get32(record + vr_name);
-    std::size_t n = 0;
-    while (n < sizeof buffer - 1 && in_arena(name + n, 1) && byte_at(name + n) != 0) {
-        buffer[n] = char(byte_at(name + n));
-        ++n;
-    }
-    buffer[n] = 0;
-    return buffer;
-}
 
 bool is_array_type(std::int32_t type) {
     return type == vt_intarray || type == vt_floatarray || type == vt_strarray;
@@ -123,7 +109,7 @@ void do_elementvar(lvalue& destination) {
     basicvars.current += 5;
     waddr descriptor = get32(record + vr_value);
     if (descriptor == null_addr) [[unlikely]]
-        error(err_nodims, record_name(record));
+        error(err_nodims, variable_name(record));
     descriptor = checked_descriptor(descriptor);
     std::uint32_t dimcount = get32(descriptor + ad_dimcount);
     std::uint32_t position = 0;
@@ -132,18 +118,18 @@ void do_elementvar(lvalue& destination) {
         std::int32_t index = eval_integer();
         std::uint32_t size = get32(descriptor + ad_dims + 4 * n);
         if (index < 0 || std::uint32_t(index) >= size) [[unlikely]]
-            error(err_badindex, index, record_name(record));
+            error(err_badindex, index, variable_name(record));
         position = position * size + std::uint32_t(index);   // below the checked total
         ++n;
         if (byte_at(basicvars.current) != ',') break;
         if (n >= dimcount) [[unlikely]]
-            error(err_indexcount, record_name(record));
+            error(err_indexcount, variable_name(record));
         basicvars.current++;
     }
     if (byte_at(basicvars.current) != ')') [[unlikely]]
         error(err_rparmiss);
     if (n != dimcount) [[unlikely]]
-        error(err_indexcount, record_name(record));
+        error(err_indexcount, variable_name(record));
     basicvars.current++;
     std::int32_t element_type = type - vt_array_flag;
     std::uint32_t element_size = element_type == vt_intword ? 4 : 8;
@@ -239,7 +225,7 @@ void fix_address(lvalue& destination) {
             error(err_arraymiss, tocstring(name, length));
         record = create_variable(name, length, null_addr);
     } else if (is_array && !making_local && get32(record + vr_value) == null_addr) {
-        error(err_nodims, record_name(record));
+        error(err_nodims, variable_name(record));
     }
     std::int32_t type = gets32(record + vr_type);
     std::uint8_t next = byte_at(token + 5);

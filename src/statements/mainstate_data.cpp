@@ -28,14 +28,6 @@ namespace {
 constexpr const char* module_name = "data";
 constexpr std::uint32_t item_buffer_size = 1024;   // longest numeric DATA item, with its NUL
 
-// The stored name of a variable record, for messages.
-std::string record_name(waddr record) {
-    std::string name;
-    if (!in_arena(record, variable_record_size)) return name;
-    waddr p = get32(record + vr_name);
-    while (name.size() < 255 && in_arena(p, 1) && byte_at(p) != 0) name += char(byte_at(p++));
-    return name;
-}
 
 // The name a tk_xvar token refers back to, as its start and length in the source form.
 void token_name(waddr token, waddr& name, std::uint32_t& length) {
@@ -131,7 +123,7 @@ void dim_variable() {
             record = create_variable(name, length, null_addr);
             define_array(record, false);
         } else {
-            if (get32(record + vr_value) != null_addr) error(err_duparray, record_name(record).c_str());
+            if (get32(record + vr_value) != null_addr) error(err_duparray, variable_name(record));
             define_array(record, local_storage_is_safe(record + vr_value));
         }
         return;
@@ -140,7 +132,7 @@ void dim_variable() {
         if (byte_at(basicvars.current) == '!') error(err_varmiss, tocstring(name, length));
         record = create_variable(name, length, null_addr);
     }
-    define_byte_array(gets32(record + vr_type), record + vr_value, record_name(record));
+    define_byte_array(gets32(record + vr_type), record + vr_value, variable_name(record));
 }
 
 // ---- READ ----

@@ -728,3 +728,17 @@ void list_libraries() {
         each(basicvars.install_list);
     }
 }
+
+const char* variable_name(waddr record) {
+    static char buffer[256];
+    std::size_t n = 0;
+    if (in_arena(record, variable_record_size)) {
+        waddr name = get32(record + vr_name);
+        while (n < sizeof buffer - 1 && in_arena(name + n, 1) && byte_at(name + n) != 0) {
+            buffer[n] = char(byte_at(name + n));
+            ++n;
+        }
+    }
+    buffer[n] = 0;
+    return buffer;
+}

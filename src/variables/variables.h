@@ -25,6 +25,9 @@ waddr find_fnproc(waddr name, std::uint32_t length);
 // inside the workspace) and returns it; raises an error instead of trusting poked memory.
 // This form allows 8 bytes per element; the second names the element size (4 for integer arrays,
 // 8 for float and string arrays) and should be used where the type is known.
+// The stored name of a variable record, for messages: "" when the record or its name link has
+// been damaged. Never fails; the text is in a static buffer that the next call replaces.
+const char* variable_name(waddr record);
 waddr checked_descriptor(waddr descriptor);
 waddr checked_descriptor(waddr descriptor, std::uint32_t element_size);
 // LVAR
