@@ -21,6 +21,10 @@ line is expected output. Lines starting "#" are directives or comments:
     # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
 
+An internal error is never the right answer to a sound program: a case whose output or standard
+error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
+(a case about damaged memory, which is where the internal error belongs).
+
 Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
 its fixtures/ subfolder, whose files are never run as cases), so cases may read fixtures and write
 files freely.
@@ -38,6 +42,7 @@ import sys
 import tempfile
 
 TIMEOUT = 60
+INTERNAL_ERROR = "The interpreter has gone wrong"
 BANNER_LINES = 4
 
 EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
@@ -180,6 +185,11 @@ def check(path, code, out, err, expected, line_of, status):
         return f"{path}: timed out after {TIMEOUT}s"
     text = out.decode("latin-1")
     problem = compare(path, expected, text, line_of)
+    if problem is None and not any(INTERNAL_ERROR in line for line in expected):
+        where = "output" if INTERNAL_ERROR in text else \
+            "stderr" if INTERNAL_ERROR in err.decode("latin-1") else None
+        if where is not None:
+            problem = f"{path}: an internal error in the {where} of a case that does not expect one"
     if problem is None and code != status:
         problem = f"{path}: exit status {code}, expected {status}"
     if problem is not None and err:
