@@ -526,15 +526,40 @@ waddr order_lines(waddr start, waddr end) {
     return out;
 }
 
-// Reads the program or library file `file` (already identified) into [base, limit) and writes the
-// end marker after it. Whatever goes wrong part way, the lines read so far are left followed by
-// an end marker, so memory always holds a well-formed program. Returns the bytes used (lines plus
-// the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines lacked numbers.
-std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr limit, bool& needsnumbers) {
+// The whole of a program or library file, read once from wherever it comes (a plain file, a pipe,
+// a FIFO, /dev/stdin): its kind is told from these bytes, and its lines are read from them.
+using file_bytes = std::vector<std::uint8_t>;
+
+// A file larger than this cannot be a program: it is refused before memory runs out reading it.
+constexpr std::size_t max_program_file = std::size_t(256) << 20;
+
+// Reads the open file to its end and closes it: "Could not read file '%s'" when reading fails,
+// "The interpreter has run out of memory" for a file too large to be a program.
+file_bytes read_whole(file_handle file, const char* name) {
+    file_bytes bytes;
+    std::array<std::uint8_t, 65536> chunk{};
+    for (;;) {
+        std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        if (n == 0) break;
+        if (bytes.size() + n > max_program_file) error(err_nomemory);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n));
+    }
+    if (std::ferror(file.get())) error(err_cantread, name);
+    return bytes;
+}
+
+// Reads the lines of a program or library file whose bytes are `bytes` into [base, limit) and
+// writes the end marker after them. Whatever goes wrong part way, the lines read so far are left
+// followed by an end marker, so memory always holds a well-formed program. Returns the bytes used
+// (lines plus the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines
+// lacked numbers.
+std::uint32_t read_lines(file_bytes& bytes, bool tokenised, waddr base, waddr limit, bool& needsnumbers) {
     line_sink sink{base, base, limit};
     basicvars.load_line = 0;
     try {
-        std::rewind(file.get());
+        // The line readers take a stream: the bytes in memory become one.
+        file_handle file(fmemopen(bytes.data(), bytes.size(), "rb"));
+        if (!file) error(err_nomemory);
         if (tokenised)
             read_bbc_lines(file.get(), sink);
         else
@@ -550,7 +575,6 @@ std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr lim
         mark_end(sink.base);
         throw;
     }
-    file.reset();
     basicvars.load_line = 0;
     needsnumbers = sink.needsnumbers;
     if (!needsnumbers) sink.base = order_lines(sink.start, sink.base);
@@ -558,18 +582,13 @@ std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr lim
     return align4(sink.base - base + end_marker_size);
 }
 
-// Tells whether the open file is a tokenised file: "Basic program file '%s' is empty" or
-// "Could not read file '%s'" when its first byte cannot be had (the caller's handle closes it).
-bool identify(std::FILE* file, const char* name) {
-    int c = std::fgetc(file);
-    if (c == EOF) {
-        if (std::ferror(file)) error(err_cantread, name);
-        error(err_emptyfile, name);
-    }
+// Tells whether the file's bytes are a tokenised file: "Basic program file '%s' is empty" when
+// there are none.
+bool identify(const file_bytes& bytes, const char* name) {
+    if (bytes.empty()) error(err_emptyfile, name);
     // A compressed program is refused before anything is replaced.
-    int c1 = std::fgetc(file), c2 = std::fgetc(file);
-    if (c == 0x1f && c1 == 0x8b && c2 == 0x08) error(err_nogzip);
-    return c == bbc_cr;
+    if (bytes.size() >= 3 && bytes[0] == 0x1f && bytes[1] == 0x8b && bytes[2] == 0x08) error(err_nogzip);
+    return bytes[0] == bbc_cr;
 }
 
 // Finds the library called `name` on the chain starting at `lib`, or 0.
@@ -633,14 +652,15 @@ std::FILE* open_file(const char* name) {
 void read_basic(const char* name) {
     file_handle file(open_file(name));
     if (!file) error(err_notfound, name);
+    file_bytes bytes = read_whole(std::move(file), name);
     last_added = null_addr;
-    bool tokenised = identify(file.get(), name);
+    bool tokenised = identify(bytes, name);
     clear_program();
     waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
     bool needsnumbers = false;
     waddr base = basicvars.top;
     try {
-        basicvars.top += read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+        basicvars.top += read_lines(bytes, tokenised, base, limit, needsnumbers);
     } catch (const basic_unwind&) {
         // keep what was read: its end marker has been written; let top point at it
         waddr p = base;
@@ -680,12 +700,13 @@ void read_library(const char* name, bool onheap) {
     }
     file_handle file(open_file(name));
     if (!file) error(err_nolib, name);
-    bool tokenised = identify(file.get(), name);
+    file_bytes bytes = read_whole(std::move(file), name);
+    bool tokenised = identify(bytes, name);
     waddr base = align4(basicvars.heap_top);
     waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
     if (base >= limit) error(err_libmem, name);
     bool needsnumbers = false;
-    std::uint32_t size = read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+    std::uint32_t size = read_lines(bytes, tokenised, base, limit, needsnumbers);
     if (needsnumbers) {
         // a library's lines need numbers only for messages: number them 1, 2, 3...
         std::uint32_t n = 1;
