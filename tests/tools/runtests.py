@@ -28,6 +28,10 @@ Tolvan's status echoes "$?". They run with TOLVAN set to the interpreter, its fo
 PATH (so "#!/usr/bin/env -S tolvan" finds it), TOLVAN_BUILD its build folder and TOLVAN_SOURCE
 the source tree.
 
+An internal error is never the right answer to a sound program: a case whose output or standard
+error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
+(a case about damaged memory, which is where the internal error belongs).
+
 Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
 its fixtures/ subfolder, whose files are never run as cases), so cases may read fixtures and write
 files freely.
@@ -45,6 +49,7 @@ import sys
 import tempfile
 
 TIMEOUT = 60
+INTERNAL_ERROR = "The interpreter has gone wrong"
 BANNER_LINES = 4
 
 EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
@@ -207,6 +212,11 @@ def check(path, code, out, err, expected, line_of, status):
         return f"{path}: timed out after {TIMEOUT}s"
     text = out.decode("latin-1")
     problem = compare(path, expected, text, line_of)
+    if problem is None and not any(INTERNAL_ERROR in line for line in expected):
+        where = "output" if INTERNAL_ERROR in text else \
+            "stderr" if INTERNAL_ERROR in err.decode("latin-1") else None
+        if where is not None:
+            problem = f"{path}: an internal error in the {where} of a case that does not expect one"
     if problem is None and code != status:
         problem = f"{path}: exit status {code}, expected {status}"
     if problem is not None and err:
