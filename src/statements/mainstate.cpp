@@ -581,7 +581,7 @@ void exec_while() {
     waddr condition = token + 3;
     basicvars.current = condition;
     if (eval_condition()) {
-        check_ateol();
+        // The body may follow on the same line, with or without a ':' before it.
         basicvars.current = statement_after(basicvars.current, true);
         push_while(condition);
         return;
