@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: all deps build build-asan run test test-normal test-asan clean
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan clean
 
 all: build
 
@@ -17,6 +17,13 @@ build: deps
 build-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
+
+# The libFuzzer targets (clang, ASan+UBSan): build-fuzz/fuzz_tokens, fuzz_load, fuzz_exec.
+build-fuzz:
+	@tools/deps.sh fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTOLVAN_FUZZ=ON \
+		-DTOLVAN_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
 
 run: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -32,4 +39,4 @@ test-asan: build-asan
 test: test-normal test-asan
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
