@@ -92,6 +92,7 @@ void flood_fill(int column, int row, std::uint8_t colour) {
             if (y < w.bottom) look(rx, y + 1, below);
             rx++;
         }
+        if (full) break;   // abandoned: the run being scanned is not drawn
         if (lx + 1 <= rx - 1) {
             b.draw_h_line_nc(lx + 1, y, rx - 1, colour);
             filled.left = std::min(filled.left, lx + 1);

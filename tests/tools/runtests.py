@@ -21,6 +21,7 @@ Session cases (*.txt) are transcripts: a line starting "> " is typed at the prom
 line is expected output. Lines starting "#" are directives or comments:
     # args: -size 64k      command-line words
     # banner               the start-up banner is part of the expected output (else dropped)
+    # display: headless    the display is kept in memory (TOLVAN_DISPLAY=headless)
     # status: 1            the exit status expected (default 0)
     # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
@@ -272,13 +273,15 @@ def session_case(tolvan, path):
 
 def session_run(tolvan, path, folder, numbered_lines):
     typed, expected, line_of = [], [], []
-    args, status, banner = [], 0, False
+    args, status, banner, display = [], 0, False, None
     for n, line in numbered_lines:
         if line.startswith("#"):
-            m = re.match(r"#\s*(args|status|banner)\b:? ?(.*)$", line)
+            m = re.match(r"#\s*(args|status|banner|display)\b:? ?(.*)$", line)
             if m:
                 if m.group(1) == "args":
                     args = m.group(2).split()
+                elif m.group(1) == "display":
+                    display = m.group(2).strip()
                 elif m.group(1) == "status":
                     status = int(m.group(2))
                 else:
@@ -290,7 +293,7 @@ def session_run(tolvan, path, folder, numbered_lines):
             expected.append(line)
             line_of.append(n)
     stdin_bytes = "".join(t + "\n" for t in typed).encode("latin-1")
-    code, out, err = run(tolvan, args, stdin_bytes, folder)
+    code, out, err = run(tolvan, args, stdin_bytes, folder, display=display)
     if not banner and code is not None:
         text = out.decode("latin-1").split("\n")
         for i, line in enumerate(text):
