@@ -21,6 +21,17 @@ line is expected output. Lines starting "#" are directives or comments:
     # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
 
+Shell cases (*.sh) are bash scripts for what only a shell can show: pipes, FIFOs, "#!" scripts,
+installing. Lines starting "#> " are the whole expected standard output, in order ("#>" alone is
+an empty line); the script's own exit status is expected to be 0, so a case that wants to see
+Tolvan's status echoes "$?". They run with TOLVAN set to the interpreter, its folder first on
+PATH (so "#!/usr/bin/env -S tolvan" finds it), TOLVAN_BUILD its build folder and TOLVAN_SOURCE
+the source tree.
+
+An internal error is never the right answer to a sound program: a case whose output or standard
+error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
+(a case about damaged memory, which is where the internal error belongs).
+
 Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
 its fixtures/ subfolder, whose files are never run as cases), so cases may read fixtures and write
 files freely.
@@ -38,13 +49,14 @@ import sys
 import tempfile
 
 TIMEOUT = 60
+INTERNAL_ERROR = "The interpreter has gone wrong"
 BANNER_LINES = 4
 
 EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
 DIRECTIVE_RE = re.compile(r"REM (args|options|status): ?(.*)$")
 
 
-def run(tolvan, args, stdin_bytes, folder):
+def run(tolvan, args, stdin_bytes, folder, script=None):
     with tempfile.TemporaryDirectory(prefix="tolvan-test-") as work:
         for entry in os.listdir(folder):
             src = os.path.join(folder, entry)
@@ -55,8 +67,15 @@ def run(tolvan, args, stdin_bytes, folder):
         env = dict(os.environ)
         env.pop("EDITOR", None)
         env["TOLVAN_TEST"] = "1"
+        command = [tolvan] + args
+        if script is not None:
+            env["TOLVAN"] = tolvan
+            env["TOLVAN_BUILD"] = os.path.dirname(tolvan)
+            env["TOLVAN_SOURCE"] = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+            env["PATH"] = os.path.dirname(tolvan) + os.pathsep + env.get("PATH", "")
+            command = ["bash", script]
         try:
-            proc = subprocess.run([tolvan] + args, input=stdin_bytes, stdout=subprocess.PIPE,
+            proc = subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=work, timeout=TIMEOUT, env=env)
         except subprocess.TimeoutExpired:
             return None, b"", b"timed out"
@@ -175,11 +194,29 @@ def session_run(tolvan, path, folder, numbered_lines):
     return check(path, code, out, err, expected, line_of, status)
 
 
+def shell_case(tolvan, path):
+    folder = os.path.dirname(path)
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").split("\n")
+    expected, line_of = [], []
+    for n, line in enumerate(lines, 1):
+        if line.startswith("#> ") or line == "#>":
+            expected.append(line[3:])
+            line_of.append(n)
+    code, out, err = run(tolvan, [], b"", folder, script=os.path.basename(path))
+    return check(path, code, out, err, expected, line_of, 0)
+
+
 def check(path, code, out, err, expected, line_of, status):
     if code is None:
         return f"{path}: timed out after {TIMEOUT}s"
     text = out.decode("latin-1")
     problem = compare(path, expected, text, line_of)
+    if problem is None and not any(INTERNAL_ERROR in line for line in expected):
+        where = "output" if INTERNAL_ERROR in text else \
+            "stderr" if INTERNAL_ERROR in err.decode("latin-1") else None
+        if where is not None:
+            problem = f"{path}: an internal error in the {where} of a case that does not expect one"
     if problem is None and code != status:
         problem = f"{path}: exit status {code}, expected {status}"
     if problem is not None and err:
@@ -198,7 +235,7 @@ def collect(paths):
             for root, dirs, files in os.walk(p):
                 dirs[:] = [d for d in dirs if d != "fixtures"]
                 for name in sorted(files):
-                    if name.endswith((".bas", ".txt")):
+                    if name.endswith((".bas", ".txt", ".sh")):
                         cases.append(os.path.join(root, name))
         else:
             cases.append(p)
@@ -214,7 +251,8 @@ def main():
     tolvan = os.path.abspath(opts.tolvan)
     passed = failed = 0
     for case in collect(opts.paths):
-        runner = program_case if case.endswith(".bas") else session_case
+        runner = program_case if case.endswith(".bas") else \
+            shell_case if case.endswith(".sh") else session_case
         problem = runner(tolvan, os.path.abspath(case))
         if problem is None:
             passed += 1
