@@ -24,6 +24,7 @@ import tempfile
 import time
 
 SKIP = 77
+TIMEOUT = 60
 
 
 class XServer:
@@ -90,14 +91,32 @@ class XServer:
 
 
 def unit_tests_on_x(server, args):
+    """Each window unit test, in a process of its own so that one that hangs is named."""
     env = dict(server.env)
     env["TOLVAN_TEST_X11"] = env["DISPLAY"]
-    proc = subprocess.run([args.unit, "--gtest_filter=window_display.*:window_keys.*"], env=env,
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
-    out = proc.stdout.decode("latin-1", "replace")
-    if args.verbose or proc.returncode != 0:
-        print(out)
-    return None if proc.returncode == 0 else "the window unit tests failed on the X server"
+    listing = subprocess.run([args.unit, "--gtest_list_tests", "--gtest_filter=window_display.*:window_keys.*"],
+                             env=env, stdout=subprocess.PIPE, check=True).stdout.decode()
+    names, suite = [], ""
+    for line in listing.splitlines():
+        if not line.startswith(" "):
+            suite = line.strip()
+        else:
+            names.append(suite + line.split()[0])
+    failed = []
+    for name in names:
+        try:
+            proc = subprocess.run([args.unit, "--gtest_filter=" + name], env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            failed.append(f"{name} (did not finish in {TIMEOUT} seconds)")
+            continue
+        if args.verbose or proc.returncode != 0:
+            print(proc.stdout.decode("latin-1", "replace"))
+        if proc.returncode != 0:
+            failed.append(name)
+    if not names:
+        return "no window unit tests found"
+    return None if not failed else "failed on the X server: " + ", ".join(failed)
 
 
 CASES = [

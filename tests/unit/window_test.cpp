@@ -131,6 +131,12 @@ void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_PushEvent(&e);
 }
 
+// GET, but giving up (with -2) after a second instead of waiting for ever for a key that is lost.
+int get_key() {
+    int key = emulate_inkey(100);
+    return key < 0 ? -2 : key;
+}
+
 // The frame as the base class shows it: palette applied, nothing read back from a renderer.
 std::vector<std::uint8_t> frame_colours(const display::device& d) { return d.device::snapshot(); }
 
@@ -260,7 +266,7 @@ TEST(window_keys, characters_and_extended_keys_as_get_sees_them) {
     };
     for (const row& r : rows) {
         r.type();
-        for (int code : r.codes) EXPECT_EQ(emulate_get(), code) << "row " << (&r - rows);
+        for (int code : r.codes) EXPECT_EQ(get_key(), code) << "row " << (&r - rows);
         EXPECT_EQ(emulate_inkey(0), -1) << "row " << (&r - rows) << ": a key too many";
     }
 }
@@ -274,8 +280,8 @@ TEST(window_keys, inkey_waits_for_the_window_and_function_keys_deliver_their_tex
     set_fn_string(2, "RUN", 3);
     push_key(SDLK_F2);
     EXPECT_EQ(emulate_inkey(10), 'R');
-    EXPECT_EQ(emulate_get(), 'U');
-    EXPECT_EQ(emulate_get(), 'N');
+    EXPECT_EQ(get_key(), 'U');
+    EXPECT_EQ(get_key(), 'N');
     set_fn_string(2, "", 0);
 }
 
@@ -332,7 +338,7 @@ TEST(window_keys, typed_at_an_x_server) {
     // xdotool runs while the keys are read: a character missing from the keyboard map (the pound
     // sign) is typed through a key it maps for a moment, so the window must see it meanwhile.
     int status = std::system(
-        "xdotool search --sync --name '^Tolvan$' windowfocus --sync || exit 1;"
+        "timeout 20 xdotool search --sync --onlyvisible --name '^Tolvan$' windowfocus --sync || exit 1;"
         " (xdotool type --delay 30 'Hi \xc2\xa3'"
         " && xdotool key --delay 20 F1 Left ctrl+Left shift+F2 alt+F3 ctrl+Insert Home Return BackSpace Tab ctrl+b)"
         " >/dev/null 2>&1 &");
