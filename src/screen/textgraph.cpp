@@ -224,24 +224,32 @@ void home_cursor() {
 
 // ---- characters ----
 
+// Follows the console's cursor `columns` cells to the right, wrapping at the window's edge.
+void advance_text(int columns) {
+    for (; columns > 0; columns--) {
+        st.xtext++;
+        if (st.xtext > st.twinright) {
+            st.xtext = st.twinleft;
+            if (st.twinleft == 0) {
+                con().carriage_return();
+            } else {
+                place_cursor();
+            }
+            cursor_down();
+        }
+    }
+}
+
 void write_char(int c) {
     if (c == 127) c = ' ';
-    con().put_char(static_cast<unsigned char>(c));
     if (st.plain) {
+        con().put_char(static_cast<unsigned char>(c));
         // No wrapping on the plain stream: POS counts the characters of the line.
         if (st.xtext < std::numeric_limits<int>::max()) st.xtext++;
         return;
     }
-    st.xtext++;
-    if (st.xtext > st.twinright) {
-        st.xtext = st.twinleft;
-        if (st.twinleft == 0) {
-            con().carriage_return();
-        } else {
-            place_cursor();
-        }
-        cursor_down();
-    }
+    // A terminal may show several bytes as one character (UTF-8): the cursor moves as it says.
+    advance_text(con().put_text_byte(static_cast<unsigned char>(c)));
 }
 
 // ---- windows and clearing ----
@@ -603,7 +611,10 @@ void emulate_vdu(int code) {
         if (st.echo && !st.plain) con().flush();
         return;
     }
-    if (!st.echo && !st.plain) con().flush();
+    if (!st.plain) {
+        advance_text(con().end_text());   // a control code ends the run of text
+        if (!st.echo) con().flush();
+    }
     st.vducmd = code;
     st.vduneeded = vdubytes[std::size_t(code)];
     st.vdunext = 0;
