@@ -2,15 +2,14 @@
 """constructs.py - nanoseconds per loop iteration of single statements in Tolvan.
 
 Usage: bench/constructs.py [--tolvan build/tolvan] [--runs 5] [--count 2000000]
-Each construct runs as the body of `FOR i%=1 TO count`; the table gives the median time per
-iteration, and the same less the time of the empty loop.
+Each construct runs as the body of `FOR i%=1 TO count`; the table gives the least time per
+iteration, and the same less the time of the empty loop. Times are the CPU time of the Tolvan
+process (user and system), which other work on a busy machine disturbs less than wall time.
 """
 import argparse
 import os
-import statistics
 import subprocess
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -34,7 +33,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tolvan", default=os.path.join(HERE, "..", "build", "tolvan"))
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--count", type=int, default=2000000)
+    parser.add_argument("--count", type=int, default=10000000)
     opts = parser.parse_args()
     results = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -44,10 +43,12 @@ def main():
                 f.write(program(body, opts.count))
             times = []
             for _ in range(opts.runs):
-                start = time.perf_counter()
-                subprocess.run([opts.tolvan, "-quit", path], stdin=subprocess.DEVNULL, check=True)
-                times.append(time.perf_counter() - start)
-            results.append((name, statistics.median(times) / opts.count * 1e9))
+                child = subprocess.Popen([opts.tolvan, "-quit", path], stdin=subprocess.DEVNULL)
+                _, status, usage = os.wait4(child.pid, 0)
+                if status != 0:
+                    raise SystemExit(f"{name}: Tolvan failed")
+                times.append(usage.ru_utime + usage.ru_stime)
+            results.append((name, min(times) / opts.count * 1e9))
     empty = results[0][1]
     print(f"{'construct':<14} {'ns/iter':>8} {'less loop':>10}")
     for name, ns in results:
