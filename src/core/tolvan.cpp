@@ -103,6 +103,9 @@ std::int64_t read_size(const char* text) {
     return negative ? -value : value;
 }
 
+// Options come before the program file. The file, named by a bare word, by -chain, -quit or
+// -load, or by the word after "--", ends them: every word after it goes to the program as it is,
+// so that a script run as "tolvan -quit prog.bas -p 8080" sees "-p" and "8080" in ARGV$.
 void check_cmdline(int argc, char* argv[]) {
     loadfile = nullptr;
     int n = 1;
@@ -115,22 +118,17 @@ void check_cmdline(int argc, char* argv[]) {
         }
         return argv[++n];
     };
-    auto take_loadfile = [&](const char* name, std::uint32_t flags) {
-        if (loadfile != nullptr) {
-            cmderror(3);
-            return;
-        }
-        loadfile = name;
-        basicvars.run_flags |= flags;
-    };
-    for (; n < argc; ++n) {
+    for (; n < argc && loadfile == nullptr; ++n) {
         const char* arg = argv[n];
         if (arg[0] != '-') {
-            if (loadfile == nullptr) {
-                loadfile = arg;
+            loadfile = arg;
+            basicvars.run_flags |= rf_run_at_start;
+            continue;
+        }
+        if (std::strcmp(arg, "--") == 0) {
+            if (n + 1 < argc) {
+                loadfile = argv[++n];
                 basicvars.run_flags |= rf_run_at_start;
-            } else {
-                add_arg(arg);
             }
             continue;
         }
@@ -143,9 +141,9 @@ void check_cmdline(int argc, char* argv[]) {
         } else if (second == 'c' || second == 'q' || (second == 'l' && third == 'o')) {
             const char* name = option_argument(arg, 1);
             if (name == nullptr) break;
-            std::uint32_t flags = second == 'c' ? rf_run_at_start
-                                : second == 'q' ? rf_run_at_start | rf_quit_at_end : 0;
-            take_loadfile(name, flags);
+            loadfile = name;
+            basicvars.run_flags |= second == 'c' ? rf_run_at_start
+                                 : second == 'q' ? rf_run_at_start | rf_quit_at_end : 0;
         } else if (second == 'i' && third == 'g') {
             basicvars.run_flags &= ~rf_flag_unsupported;
         } else if (second == 'l' && third == 'i') {
@@ -173,6 +171,7 @@ void check_cmdline(int argc, char* argv[]) {
             add_arg(arg);
         }
     }
+    for (; n < argc; ++n) add_arg(argv[n]);
     if (loadfile != nullptr) basicvars.arg_list->text = loadfile;
 }
 
@@ -198,7 +197,7 @@ void init2() {
 }
 
 void read_command() {
-    if ((basicvars.run_flags & rf_input_redirected) == 0) emulate_vdu('>');
+    if (keyboard_interactive()) emulate_vdu('>');
     if (!read_line(inputline, inputline_size)) exit_interpreter(0);
 }
 
@@ -257,6 +256,15 @@ void exit_interpreter(int status) {
 }
 
 void tolvan_main(int argc, char* argv[]) {
+    // The usual words of a Linux command, understood only as the first word.
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        show_help();
+        std::exit(0);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", banner_text);
+        std::exit(0);
+    }
     init1();
     check_cmdline(argc, argv);
     init2();

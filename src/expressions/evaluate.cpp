@@ -63,7 +63,7 @@ waddr array_descriptor_of(waddr record) {
         internal_error("evaluate");
     waddr descriptor = get32(record + vr_value);
     if (descriptor == null_addr) error(err_nodims, record_name(record));
-    return checked_descriptor(descriptor);
+    return checked_descriptor(descriptor, array_element_size(type));
 }
 
 void push_element_or_indirect(waddr address, std::int32_t type);

@@ -115,7 +115,7 @@ array_operand read_array(waddr at) {
     }
     a.temporary = a.kind == item_intarraytemp || a.kind == item_floatarraytemp || a.kind == item_strarraytemp;
     if (!a.temporary) {
-        a.descriptor = checked_descriptor(get32(at + 4));
+        a.descriptor = checked_descriptor(get32(at + 4), element_size(a.element_type));
         a.end = at + arrayref_entry;
     } else {
         a.descriptor = at + 4;
@@ -540,8 +540,9 @@ void matrix_product() {
     waddr t = basicvars.stack_top;
     std::int32_t lk = gets32(t + arrayref_entry);
     if (lk != (Integer ? item_intarray : item_floatarray)) error(Integer ? err_intarray : err_floatarray);
-    waddr right = checked_descriptor(get32(t + 4));
-    waddr left = checked_descriptor(get32(t + arrayref_entry + 4));
+    constexpr std::uint32_t size = Integer ? 4 : 8;
+    waddr right = checked_descriptor(get32(t + 4), size);
+    waddr left = checked_descriptor(get32(t + arrayref_entry + 4), size);
     product_shape p = check_arraytype(left, right);
     bool l_matrix = get32(left + ad_dimcount) == 2, r_matrix = get32(right + ad_dimcount) == 2;
     std::uint32_t rows = p.dims == 2 ? p.size1 : (l_matrix ? p.size1 : 1);
@@ -556,7 +557,6 @@ void matrix_product() {
     put32(desc + ad_dimcount, p.dims);
     put32(desc + ad_dims, p.size1);
     if (p.dims == 2) put32(desc + ad_dims + 4, p.size2);
-    constexpr std::uint32_t size = Integer ? 4 : 8;
     for (std::uint32_t i = 0; i < rows; ++i) {
         for (std::uint32_t j = 0; j < cols; ++j) {
             std::uint32_t isum = 0;

@@ -158,7 +158,7 @@ waddr get_arrayname(std::int32_t& type) {
         error(err_array);
     waddr descriptor = get32(record + vr_value);
     if (descriptor == null_addr) error(err_nodims, variable_name(record));
-    return checked_descriptor(descriptor);
+    return checked_descriptor(descriptor, array_element_size(type));
 }
 
 // `name()` or `(name())`, as SUM and MOD take them.

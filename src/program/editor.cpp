@@ -366,6 +366,7 @@ struct line_sink {
     waddr base;
     waddr limit;
     bool needsnumbers = false;   // a text line without a number was read (it has number 0)
+    std::uint32_t first_number = 1;   // the number of the first line when they are numbered afresh
 };
 
 // Tokenises `text` as a program line and appends it to the sink. The line is tokenised straight
@@ -461,46 +462,76 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     }
 }
 
-// Reads a text file into the sink. Lines without a number get number 0 and mark the sink, so
-// that the program is numbered afresh.
+// Reads the next text line of a text file into `text` (a longer line comes in pieces of
+// text_line_size - 1 characters), without its trailing white space; false at the end of the file.
+// `ended` tells whether the line ended (the next call starts a new line).
+bool next_text_line(std::FILE* file, std::array<char, text_line_size>& text, std::size_t& n, bool& ended) {
+    n = 0;
+    int c = EOF;
+    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n') text[n++] = c == '\0' ? ' ' : char(c);
+    if (c == EOF && n == 0) return false;
+    ended = c == '\n' || c == EOF;
+    text[n] = '\0';
+    while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
+    return true;
+}
+
+bool starts_with_number(const char* text) {
+    while (*text == ' ' || *text == '\t') text++;
+    return std::isdigit(static_cast<unsigned char>(*text));
+}
+
+// Skips a first line that starts with "#" (a command line for the host); true when there was one.
+bool skip_host_line(std::FILE* file) {
+    int c = std::fgetc(file);
+    if (c != '#') {
+        if (c != EOF) std::ungetc(c, file);
+        return false;
+    }
+    while (c != '\n' && c != EOF) c = std::fgetc(file);
+    return true;
+}
+
+// Reads a text file into the sink. When no line has a number, the lines are numbered by their
+// places in the file: every line counts, the "#" line and blank lines too, so that messages and
+// GOTOs name the lines of the file. A blank line is then stored as an empty line (blank lines at
+// the end are dropped: nothing follows them). When some lines have numbers, blank lines are
+// skipped: one line without a number would renumber the whole program. Lines without a number
+// get number 0 and mark the sink, so that the program is numbered afresh.
 void read_text_lines(std::FILE* file, line_sink& sink) {
-    bool first = true;
     std::array<char, text_line_size> text{};
-    for (;;) {
-        std::size_t n = 0;
-        int c = EOF;
-        while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
-            text[n++] = c == '\0' ? ' ' : char(c);
-        if (c == EOF && n == 0) break;
-        text[n] = '\0';
-        bool skip = first && text[0] == '#';
-        first = false;
-        if (skip) {
-            // the rest of an overlong "#" line is skipped with it
-            while (c != '\n' && c != EOF) c = std::fgetc(file);
-            continue;
-        }
+    std::size_t n = 0;
+    bool ended = true;
+    // First pass: does any line carry a number?
+    bool numbered = false;
+    skip_host_line(file);
+    for (bool at_start = true; !numbered && next_text_line(file, text, n, ended); at_start = ended)
+        numbered = at_start && starts_with_number(text.data());
+    std::rewind(file);
+    if (skip_host_line(file)) {
         basicvars.load_line++;
-        while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
+        sink.first_number = 2;
+    }
+    std::uint32_t blanks = 0;   // blank lines waiting for a line after them
+    while (next_text_line(file, text, n, ended)) {
+        basicvars.load_line++;
         if (n == 0) {
-            // A blank line holds nothing: it must not count as a line without a number, which
-            // would renumber a numbered program on loading.
-            if (c == EOF) break;
+            if (!numbered) blanks++;
             continue;
         }
+        for (; blanks > 0; blanks--) store_text_line(sink, "0");
         // A line without a number is tokenised as line 0, so that a line the tokeniser faults
         // keeps its error for when it runs instead of becoming an immediate line that does nothing.
-        std::size_t first_char = 0;
-        while (text[first_char] == ' ' || text[first_char] == '\t') first_char++;
-        if (std::isdigit(static_cast<unsigned char>(text[first_char]))) {
+        if (starts_with_number(text.data())) {
             store_text_line(sink, text.data());
         } else {
-            std::string numbered = "0 ";
-            numbered += text.data() + first_char;
-            store_text_line(sink, numbered.c_str());
+            std::size_t first_char = 0;
+            while (text[first_char] == ' ' || text[first_char] == '\t') first_char++;
+            std::string with_number = "0 ";
+            with_number += text.data() + first_char;
+            store_text_line(sink, with_number.c_str());
             sink.needsnumbers = true;
         }
-        if (c == EOF) break;
     }
     if (std::ferror(file)) error(err_cantread, basicvars.file_name);
 }
@@ -533,15 +564,41 @@ waddr order_lines(waddr start, waddr end) {
     return out;
 }
 
-// Reads the program or library file `file` (already identified) into [base, limit) and writes the
-// end marker after it. Whatever goes wrong part way, the lines read so far are left followed by
-// an end marker, so memory always holds a well-formed program. Returns the bytes used (lines plus
-// the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines lacked numbers.
-std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr limit, bool& needsnumbers) {
+// The whole of a program or library file, read once from wherever it comes (a plain file, a pipe,
+// a FIFO, /dev/stdin): its kind is told from these bytes, and its lines are read from them.
+using file_bytes = std::vector<std::uint8_t>;
+
+// A file larger than this cannot be a program: it is refused before memory runs out reading it.
+constexpr std::size_t max_program_file = std::size_t(256) << 20;
+
+// Reads the open file to its end and closes it: "Could not read file '%s'" when reading fails,
+// "The interpreter has run out of memory" for a file too large to be a program.
+file_bytes read_whole(file_handle file, const char* name) {
+    file_bytes bytes;
+    std::array<std::uint8_t, 65536> chunk{};
+    for (;;) {
+        std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        if (n == 0) break;
+        if (bytes.size() + n > max_program_file) error(err_nomemory);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n));
+    }
+    if (std::ferror(file.get())) error(err_cantread, name);
+    return bytes;
+}
+
+// Reads the lines of a program or library file whose bytes are `bytes` into [base, limit) and
+// writes the end marker after them. Whatever goes wrong part way, the lines read so far are left
+// followed by an end marker, so memory always holds a well-formed program. Returns the bytes used
+// (lines plus the marker, rounded up to a multiple of 4); `needsnumbers` tells whether lines
+// lacked numbers, and `first_number` is then the number the first line should have.
+std::uint32_t read_lines(file_bytes& bytes, bool tokenised, waddr base, waddr limit, bool& needsnumbers,
+                         std::uint32_t& first_number) {
     line_sink sink{base, base, limit};
     basicvars.load_line = 0;
     try {
-        std::rewind(file.get());
+        // The line readers take a stream: the bytes in memory become one.
+        file_handle file(fmemopen(bytes.data(), bytes.size(), "rb"));
+        if (!file) error(err_nomemory);
         if (tokenised)
             read_bbc_lines(file.get(), sink);
         else
@@ -550,33 +607,28 @@ std::uint32_t read_lines(file_handle file, bool tokenised, waddr base, waddr lim
         // Keep the lines read so far as a program: in order, numbered when some lacked numbers.
         basicvars.load_line = 0;
         if (sink.needsnumbers) {
-            std::uint32_t n = 1;
+            std::uint32_t n = sink.first_number;
             for (waddr p = sink.start; p < sink.base && n <= max_lineno; p += get_linelen(p)) save_lineno(p, n++);
         }
         sink.base = order_lines(sink.start, sink.base);
         mark_end(sink.base);
         throw;
     }
-    file.reset();
     basicvars.load_line = 0;
     needsnumbers = sink.needsnumbers;
+    first_number = sink.first_number;
     if (!needsnumbers) sink.base = order_lines(sink.start, sink.base);
     mark_end(sink.base);
     return align4(sink.base - base + end_marker_size);
 }
 
-// Tells whether the open file is a tokenised file: "Basic program file '%s' is empty" or
-// "Could not read file '%s'" when its first byte cannot be had (the caller's handle closes it).
-bool identify(std::FILE* file, const char* name) {
-    int c = std::fgetc(file);
-    if (c == EOF) {
-        if (std::ferror(file)) error(err_cantread, name);
-        error(err_emptyfile, name);
-    }
+// Tells whether the file's bytes are a tokenised file: "Basic program file '%s' is empty" when
+// there are none.
+bool identify(const file_bytes& bytes, const char* name) {
+    if (bytes.empty()) error(err_emptyfile, name);
     // A compressed program is refused before anything is replaced.
-    int c1 = std::fgetc(file), c2 = std::fgetc(file);
-    if (c == 0x1f && c1 == 0x8b && c2 == 0x08) error(err_nogzip);
-    return c == bbc_cr;
+    if (bytes.size() >= 3 && bytes[0] == 0x1f && bytes[1] == 0x8b && bytes[2] == 0x08) error(err_nogzip);
+    return bytes[0] == bbc_cr;
 }
 
 // Finds the library called `name` on the chain starting at `lib`, or 0.
@@ -641,14 +693,16 @@ void read_basic(const char* name) {
     forget_fast_forms();
     file_handle file(open_file(name));
     if (!file) error(err_notfound, name);
+    file_bytes bytes = read_whole(std::move(file), name);
     last_added = null_addr;
-    bool tokenised = identify(file.get(), name);
+    bool tokenised = identify(bytes, name);
     clear_program();
     waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
     bool needsnumbers = false;
+    std::uint32_t first_number = 1;
     waddr base = basicvars.top;
     try {
-        basicvars.top += read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+        basicvars.top += read_lines(bytes, tokenised, base, limit, needsnumbers, first_number);
     } catch (const basic_unwind&) {
         // keep what was read: its end marker has been written; let top point at it
         waddr p = base;
@@ -660,14 +714,14 @@ void read_basic(const char* name) {
     }
     if (needsnumbers) {
         // When no line had a number, the numbers in GOTO and the like can only mean the lines'
-        // places, which the new numbers 1, 2, 3... give them: there is nothing to follow.
+        // places in the file, which the new numbers give them: there is nothing to follow.
         bool any_numbered = false;
         for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p))
             if (get_lineno(p) != 0) any_numbered = true;
         if (any_numbered) {
             renumber_program(basicvars.program_start, 1, 1);
         } else {
-            std::uint32_t n = 1;
+            std::uint32_t n = first_number;
             for (waddr p = basicvars.program_start; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p))
                 save_lineno(p, n++);
         }
@@ -688,15 +742,17 @@ void read_library(const char* name, bool onheap) {
     }
     file_handle file(open_file(name));
     if (!file) error(err_nolib, name);
-    bool tokenised = identify(file.get(), name);
+    file_bytes bytes = read_whole(std::move(file), name);
+    bool tokenised = identify(bytes, name);
     waddr base = align4(basicvars.heap_top);
     waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
     if (base >= limit) error(err_libmem, name);
     bool needsnumbers = false;
-    std::uint32_t size = read_lines(std::move(file), tokenised, base, limit, needsnumbers);
+    std::uint32_t first_number = 1;
+    std::uint32_t size = read_lines(bytes, tokenised, base, limit, needsnumbers, first_number);
     if (needsnumbers) {
-        // a library's lines need numbers only for messages: number them 1, 2, 3...
-        std::uint32_t n = 1;
+        // a library's lines need numbers only for messages: number them by their places
+        std::uint32_t n = first_number;
         for (waddr p = base; !is_end_marker(p) && n <= max_lineno; p += get_linelen(p)) save_lineno(p, n++);
     }
     if (onheap) {

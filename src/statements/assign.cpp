@@ -241,7 +241,7 @@ struct array_view {
 };
 
 array_view view_of(waddr descriptor, std::uint32_t element_size) {
-    descriptor = checked_descriptor(descriptor);
+    descriptor = checked_descriptor(descriptor, element_size);
     array_view v{descriptor, get32(descriptor + ad_total), get32(descriptor + ad_elements)};
     if (std::uint64_t(v.total) * element_size > 0xffffffffu) [[unlikely]]
         internal_error(module_name);

@@ -110,7 +110,7 @@ void do_elementvar(lvalue& destination) {
     waddr descriptor = get32(record + vr_value);
     if (descriptor == null_addr) [[unlikely]]
         error(err_nodims, variable_name(record));
-    descriptor = checked_descriptor(descriptor);
+    descriptor = checked_descriptor(descriptor, array_element_size(type));
     std::uint32_t dimcount = get32(descriptor + ad_dimcount);
     std::uint32_t position = 0;
     std::uint32_t n = 0;

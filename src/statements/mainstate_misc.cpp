@@ -106,7 +106,7 @@ string_elements array_elements(const lvalue& target) {
     check_arena(target.address, 4, "mainstate");
     waddr descriptor = get32(target.address);
     if (descriptor == null_addr) error(err_nodims, "(");
-    descriptor = checked_descriptor(descriptor);
+    descriptor = checked_descriptor(descriptor, string_descriptor_size);
     std::uint32_t count = get32(descriptor + ad_total);
     waddr first = get32(descriptor + ad_elements);
     if (count > 0x10000000u) internal_error("mainstate");

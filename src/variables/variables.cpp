@@ -460,7 +460,7 @@ std::string entry_text(waddr r) {
         std::string s = prefix + name;
         waddr d = get32(value);
         if (d == null_addr) return s + ")";
-        checked_descriptor(d, 4);
+        checked_descriptor(d, array_element_size(type));
         std::uint32_t dims = get32(d + ad_dimcount);
         for (std::uint32_t i = 0; i < dims; ++i)
             s += format(i + 1 < dims ? "%d," : "%d)", gets32(d + ad_dims + 4 * i) - 1);
@@ -653,8 +653,6 @@ waddr find_fnproc(waddr name, std::uint32_t length) {
     if (gets32(r + vr_type) == vt_procfn_marked) scan_parmlist(r);
     return r;
 }
-
-waddr checked_descriptor(waddr descriptor) { return checked_descriptor(descriptor, 8); }
 
 waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
     if (!in_arena(descriptor, array_descriptor_size)) [[unlikely]]

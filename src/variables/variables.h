@@ -21,14 +21,14 @@ waddr create_variable(waddr name, std::uint32_t length, waddr library);
 waddr find_variable(waddr name, std::uint32_t length);
 void define_array(waddr variable, bool on_stack);
 waddr find_fnproc(waddr name, std::uint32_t length);
-// Checks an array descriptor read from the heap (dims and total consistent, the element storage
-// inside the workspace) and returns it; raises an error instead of trusting poked memory.
-// This form allows 8 bytes per element; the second names the element size (4 for integer arrays,
-// 8 for float and string arrays) and should be used where the type is known.
 // The stored name of a variable record, for messages: "" when the record or its name link has
 // been damaged. Never fails; the text is in a static buffer that the next call replaces.
 const char* variable_name(waddr record);
-waddr checked_descriptor(waddr descriptor);
+// Bytes per element of an array of type vt_intarray, vt_floatarray or vt_strarray.
+constexpr std::uint32_t array_element_size(std::int32_t array_type) { return array_type == vt_intarray ? 4 : 8; }
+// Checks an array descriptor read from the heap or the stack (dims and total consistent, the
+// element storage of total * element_size bytes inside the workspace) and returns it; raises the
+// internal error instead of trusting poked memory.
 waddr checked_descriptor(waddr descriptor, std::uint32_t element_size);
 // LVAR
 void list_variables(char letter);

@@ -10,6 +10,10 @@ is the last line of output and means exit status 1. Other directives in REMs:
     REM args: a b c        words passed after the file name (ARGV$)
     REM options: -size 64k options placed before the file name (default: -quit)
     REM status: 3          the exit status expected
+    REM display: headless  runs with the display in memory (TOLVAN_DISPLAY=headless)
+    REM display: golden    the same, and the screenshot taken at exit must equal NAME.png
+                           pixel for pixel (TOLVAN_REGOLD=1 in the environment writes NAME.png
+                           from the run instead; look at it before committing it)
 A case may instead have NAME.out beside it, the whole expected output, and NAME.status.
 NAME.in, when present, is given as standard input; otherwise standard input is empty.
 
@@ -17,9 +21,21 @@ Session cases (*.txt) are transcripts: a line starting "> " is typed at the prom
 line is expected output. Lines starting "#" are directives or comments:
     # args: -size 64k      command-line words
     # banner               the start-up banner is part of the expected output (else dropped)
+    # display: headless    the display is kept in memory (TOLVAN_DISPLAY=headless)
     # status: 1            the exit status expected (default 0)
     # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
+
+Shell cases (*.sh) are bash scripts for what only a shell can show: pipes, FIFOs, "#!" scripts,
+installing. Lines starting "#> " are the whole expected standard output, in order ("#>" alone is
+an empty line); the script's own exit status is expected to be 0, so a case that wants to see
+Tolvan's status echoes "$?". They run with TOLVAN set to the interpreter, its folder first on
+PATH (so "#!/usr/bin/env -S tolvan" finds it), TOLVAN_BUILD its build folder and TOLVAN_SOURCE
+the source tree.
+
+An internal error is never the right answer to a sound program: a case whose output or standard
+error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
+(a case about damaged memory, which is where the internal error belongs).
 
 Each case runs in a fresh temporary directory holding a copy of the case's folder (its files and
 its fixtures/ subfolder, whose files are never run as cases), so cases may read fixtures and write
@@ -35,16 +51,22 @@ import re
 import shutil
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 
 TIMEOUT = 60
+INTERNAL_ERROR = "The interpreter has gone wrong"
 BANNER_LINES = 4
 
 EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
-DIRECTIVE_RE = re.compile(r"REM (args|options|status): ?(.*)$")
+DIRECTIVE_RE = re.compile(r"REM (args|options|status|display): ?(.*)$")
+SCREENSHOT = "tolvan-screenshot.png"
 
 
-def run(tolvan, args, stdin_bytes, folder):
+def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot=None):
+    """display: "headless" to keep the display in memory; screenshot: a list that receives the
+    bytes of the PNG written at exit (None when none was written)."""
     with tempfile.TemporaryDirectory(prefix="tolvan-test-") as work:
         for entry in os.listdir(folder):
             src = os.path.join(folder, entry)
@@ -55,12 +77,108 @@ def run(tolvan, args, stdin_bytes, folder):
         env = dict(os.environ)
         env.pop("EDITOR", None)
         env["TOLVAN_TEST"] = "1"
+        env.pop("TOLVAN_DISPLAY", None)
+        env.pop("TOLVAN_SCREENSHOT", None)
+        if display is not None:
+            env["TOLVAN_DISPLAY"] = display
+            env["TOLVAN_SCREENSHOT"] = os.path.join(work, SCREENSHOT)
+        command = [tolvan] + args
+        if script is not None:
+            env["TOLVAN"] = tolvan
+            env["TOLVAN_BUILD"] = os.path.dirname(tolvan)
+            env["TOLVAN_SOURCE"] = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+            env["PATH"] = os.path.dirname(tolvan) + os.pathsep + env.get("PATH", "")
+            command = ["bash", script]
         try:
-            proc = subprocess.run([tolvan] + args, input=stdin_bytes, stdout=subprocess.PIPE,
+            proc = subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=work, timeout=TIMEOUT, env=env)
         except subprocess.TimeoutExpired:
             return None, b"", b"timed out"
+        if screenshot is not None:
+            shot = os.path.join(work, SCREENSHOT)
+            screenshot.append(open(shot, "rb").read() if os.path.exists(shot) else None)
         return proc.returncode, proc.stdout, proc.stderr
+
+
+def read_png(data):
+    """The width, height and rows of RGB triples of an 8-bit RGB or RGBA PNG (no interlacing)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, width, height, kind = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if tag == b"IHDR":
+            width, height, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or kind not in (2, 6) or interlace != 0:
+                raise ValueError("only 8-bit RGB or RGBA PNGs without interlacing are read")
+        elif tag == b"IDAT":
+            idat += body
+        elif tag == b"IEND":
+            break
+    raw = zlib.decompress(idat)
+    step = 3 if kind == 2 else 4
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind_of_filter, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride if kind_of_filter != 0 else 0):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if kind_of_filter == 1:
+                line[i] = (line[i] + a) & 0xff
+            elif kind_of_filter == 2:
+                line[i] = (line[i] + b) & 0xff
+            elif kind_of_filter == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xff
+            elif kind_of_filter == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xff
+        rows.append(bytes(line) if step == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
+        previous = line
+    return width, height, rows
+
+
+def compare_images(golden_path, actual_bytes):
+    """None when the screenshot equals the golden image, else what differs first."""
+    name = os.path.basename(golden_path)
+    if actual_bytes is None:
+        return f"{name}: no screenshot was written at exit"
+    if os.environ.get("TOLVAN_REGOLD") == "1":
+        with open(golden_path, "wb") as f:
+            f.write(actual_bytes)
+        return None
+    if not os.path.exists(golden_path):
+        return f"{name}: no golden image (run with TOLVAN_REGOLD=1 to write it)"
+    with open(golden_path, "rb") as f:
+        golden = f.read()
+    if golden == actual_bytes:
+        return None
+    gw, gh, want = read_png(golden)
+    aw, ah, got = read_png(actual_bytes)
+    if (gw, gh) != (aw, ah):
+        return f"{name}: the screenshot is {aw}x{ah}, the golden image {gw}x{gh}"
+    differing, first = 0, None
+    for y in range(gh):
+        if want[y] == got[y]:
+            continue
+        for x in range(gw):
+            if want[y][3 * x:3 * x + 3] != got[y][3 * x:3 * x + 3]:
+                differing += 1
+                if first is None:
+                    first = (x, y, tuple(got[y][3 * x:3 * x + 3]), tuple(want[y][3 * x:3 * x + 3]))
+    if first is None:
+        return None
+    keep = os.path.join(tempfile.gettempdir(), "tolvan-golden-" + name)
+    with open(keep, "wb") as f:
+        f.write(actual_bytes)
+    x, y, g, w = first
+    return (f"{name}: {differing} pixels differ; the first, at ({x},{y}), is {g}, expected {w} "
+            f"(the screenshot is kept as {keep})")
 
 
 def compare(path, expected, actual_text, line_of):
@@ -87,6 +205,7 @@ def program_case(tolvan, path):
     expected, line_of = [], []
     status = 0
     args, options = [], ["-quit"]
+    display = None
     for n, line in enumerate(source.split("\n"), 1):
         m = EXPECT_RE.search(line)
         if m:
@@ -102,6 +221,8 @@ def program_case(tolvan, path):
                 args = value.split()
             elif m.group(1) == "options":
                 options = value.split()
+            elif m.group(1) == "display":
+                display = value
             else:
                 status = int(value)
     if os.path.exists(base + ".out"):
@@ -117,8 +238,15 @@ def program_case(tolvan, path):
     if os.path.exists(base + ".in"):
         with open(base + ".in", "rb") as f:
             stdin_bytes = f.read()
-    code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder)
-    return check(path, code, out, err, expected, line_of, status)
+    shots = []
+    code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder,
+                         display=None if display is None else "headless", screenshot=shots)
+    problem = check(path, code, out, err, expected, line_of, status)
+    if problem is None and display == "golden":
+        problem = compare_images(base + ".png", shots[0])
+        if problem is not None:
+            problem = f"{path}: {problem}"
+    return problem
 
 
 def session_case(tolvan, path):
@@ -145,13 +273,15 @@ def session_case(tolvan, path):
 
 def session_run(tolvan, path, folder, numbered_lines):
     typed, expected, line_of = [], [], []
-    args, status, banner = [], 0, False
+    args, status, banner, display = [], 0, False, None
     for n, line in numbered_lines:
         if line.startswith("#"):
-            m = re.match(r"#\s*(args|status|banner)\b:? ?(.*)$", line)
+            m = re.match(r"#\s*(args|status|banner|display)\b:? ?(.*)$", line)
             if m:
                 if m.group(1) == "args":
                     args = m.group(2).split()
+                elif m.group(1) == "display":
+                    display = m.group(2).strip()
                 elif m.group(1) == "status":
                     status = int(m.group(2))
                 else:
@@ -163,7 +293,7 @@ def session_run(tolvan, path, folder, numbered_lines):
             expected.append(line)
             line_of.append(n)
     stdin_bytes = "".join(t + "\n" for t in typed).encode("latin-1")
-    code, out, err = run(tolvan, args, stdin_bytes, folder)
+    code, out, err = run(tolvan, args, stdin_bytes, folder, display=display)
     if not banner and code is not None:
         text = out.decode("latin-1").split("\n")
         for i, line in enumerate(text):
@@ -175,11 +305,29 @@ def session_run(tolvan, path, folder, numbered_lines):
     return check(path, code, out, err, expected, line_of, status)
 
 
+def shell_case(tolvan, path):
+    folder = os.path.dirname(path)
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").split("\n")
+    expected, line_of = [], []
+    for n, line in enumerate(lines, 1):
+        if line.startswith("#> ") or line == "#>":
+            expected.append(line[3:])
+            line_of.append(n)
+    code, out, err = run(tolvan, [], b"", folder, script=os.path.basename(path))
+    return check(path, code, out, err, expected, line_of, 0)
+
+
 def check(path, code, out, err, expected, line_of, status):
     if code is None:
         return f"{path}: timed out after {TIMEOUT}s"
     text = out.decode("latin-1")
     problem = compare(path, expected, text, line_of)
+    if problem is None and not any(INTERNAL_ERROR in line for line in expected):
+        where = "output" if INTERNAL_ERROR in text else \
+            "stderr" if INTERNAL_ERROR in err.decode("latin-1") else None
+        if where is not None:
+            problem = f"{path}: an internal error in the {where} of a case that does not expect one"
     if problem is None and code != status:
         problem = f"{path}: exit status {code}, expected {status}"
     if problem is not None and err:
@@ -198,7 +346,7 @@ def collect(paths):
             for root, dirs, files in os.walk(p):
                 dirs[:] = [d for d in dirs if d != "fixtures"]
                 for name in sorted(files):
-                    if name.endswith((".bas", ".txt")):
+                    if name.endswith((".bas", ".txt", ".sh")):
                         cases.append(os.path.join(root, name))
         else:
             cases.append(p)
@@ -214,7 +362,8 @@ def main():
     tolvan = os.path.abspath(opts.tolvan)
     passed = failed = 0
     for case in collect(opts.paths):
-        runner = program_case if case.endswith(".bas") else session_case
+        runner = program_case if case.endswith(".bas") else \
+            shell_case if case.endswith(".sh") else session_case
         problem = runner(tolvan, os.path.abspath(case))
         if problem is None:
             passed += 1
