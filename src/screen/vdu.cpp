@@ -228,6 +228,22 @@ void advance_plain(std::int64_t n) {
     st.ytext = int(std::min<std::int64_t>(st.ytext + rows, st.twinbottom));
 }
 
+// Follows the console's cursor `columns` cells to the right, wrapping at the window's edge.
+void advance_text(int columns) {
+    for (; columns > 0; columns--) {
+        st.xtext++;
+        if (st.xtext > st.twinright) {
+            st.xtext = st.twinleft;
+            if (st.twinleft == 0) {
+                con().carriage_return();
+            } else {
+                place_cursor();
+            }
+            cursor_down();
+        }
+    }
+}
+
 void write_char(int c) {
     if (st.vdu5mode) {
         draw_vdu5_char(c);
@@ -245,21 +261,13 @@ void write_char(int c) {
         return;
     }
     if (c == 127) c = ' ';
-    con().put_char(static_cast<unsigned char>(c));
     if (st.plain) {
+        con().put_char(static_cast<unsigned char>(c));
         advance_plain(1);
         return;
     }
-    st.xtext++;
-    if (st.xtext > st.twinright) {
-        st.xtext = st.twinleft;
-        if (st.twinleft == 0) {
-            con().carriage_return();
-        } else {
-            place_cursor();
-        }
-        cursor_down();
-    }
+    // A terminal may show several bytes as one character (UTF-8): the cursor moves as it says.
+    advance_text(con().put_text_byte(static_cast<unsigned char>(c)));
 }
 
 // ---- windows ----
@@ -490,7 +498,10 @@ void emulate_vdu(int code) {
         if (st.echo) after_output();
         return;
     }
-    if (!st.echo && !st.plain && !drawing()) con().flush();
+    if (!st.plain && !drawing()) {
+        advance_text(con().end_text());   // a control code ends the run of text
+        if (!st.echo) con().flush();
+    }
     st.vducmd = code;
     st.vduneeded = vdubytes[std::size_t(code)];
     st.vdunext = 0;
