@@ -1,9 +1,12 @@
 # Thin wrappers over CMake. `make run` builds and starts Tolvan (ARGS="prog.bas" to run a program);
 # `make test` builds and runs the whole suite, in a normal build and under the sanitizers.
+# `make install` installs bin/tolvan and its manual page under PREFIX (DESTDIR for staging).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan clean
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan install clean
 
 all: build
 
@@ -37,6 +40,9 @@ test-asan: build-asan
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 test: test-normal test-asan
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -197,7 +197,7 @@ void init2() {
 }
 
 void read_command() {
-    if ((basicvars.run_flags & rf_input_redirected) == 0) emulate_vdu('>');
+    if (keyboard_interactive()) emulate_vdu('>');
     if (!read_line(inputline, inputline_size)) exit_interpreter(0);
 }
 

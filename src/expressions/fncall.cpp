@@ -21,6 +21,8 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "io/keyboard.h"
+#include "platform/window_events.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
 #include "statements/stack.h"
@@ -477,8 +479,8 @@ void do_xfunction() {
 // result on the Basic stack; an error trapped by ON ERROR LOCAL inside it restarts the loop at
 // the handler.
 void do_function() {
-    if (basicvars.escape_flag) [[unlikely]]
-        error(err_escape);
+    if (basicvars.escape_flag | display::window_attention) [[unlikely]]
+        poll_escape();
     check_native_stack();
     waddr token = basicvars.current;
     waddr record = procfn_record(token, true);

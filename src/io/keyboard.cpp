@@ -4,7 +4,10 @@
 // Keys come from the terminal in raw mode (no echo, no line buffering, signals kept so that the
 // interrupt key still sets escape_flag), which stays on while Tolvan runs. The terminal's escape
 // sequences for cursor, editing and function keys are decoded to PC scan codes and mapped to
-// Basic key codes through dostable.
+// Basic key codes through dostable. While a graphics window is open, keys typed in it are read
+// as well (the window reports extended keys as PC scan codes too), so that a person at the
+// window, at the terminal or at both is the keyboard; with standard input redirected the window
+// is then the only keyboard, and GET, INKEY and the line editor work in it.
 // Internally a key is its character code (0-255), or extended + its Basic code for those keys,
 // so the line editor can tell the Delete key from the DEL character; GET and INKEY hand an
 // extended key out as 0 followed by its code.
@@ -23,7 +26,9 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/tolvan.h"
 #include "platform/console.h"
+#include "platform/window_events.h"
 #include "screen/textgraph.h"
 
 namespace {
@@ -77,6 +82,7 @@ struct keyboard_state {
     std::vector<std::string> history;               // oldest first
     std::size_t highbuffer = 0;                     // bytes the history takes, zero bytes included
     bool enable_insert = true;
+    bool stdin_terminal = false;                    // standard input is a terminal to read keys from
 };
 
 keyboard_state kb;
@@ -114,20 +120,32 @@ int tilde_key(int n) {
     }
 }
 
-// Applies Shift (2) or Ctrl (5) to a scan code, as the PC keyboard numbers them.
-int modified_key(int scan, int modifier) {
-    bool shift = modifier == 2, ctrl = modifier == 5;
-    if (!shift && !ctrl) return scan;
-    if (scan >= 59 && scan <= 67) return shift ? scan + 25 : scan + 35;
-    if (scan == 68) return shift ? 93 : 103;
-    if (scan == 133 || scan == 134) return shift ? scan + 2 : scan + 4;
-    if (!ctrl) return scan;
-    switch (scan) {
-    case 71: return 119; case 79: return 117; case 75: return 115; case 77: return 116;
-    case 80: return 145; case 72: return 141; case 81: return 118; case 73: return 132;
-    case 82: return 146; case 83: return 147;
-    default: return scan;
+// Applies the modifiers held with an extended key (display::mod_... bits) to its scan code, as
+// the PC keyboard numbers them: Ctrl wins over Alt, and Alt over Shift.
+int modified_key(int scan, int modifiers) {
+    bool ctrl = modifiers & display::mod_ctrl;
+    bool alt = !ctrl && (modifiers & display::mod_alt);
+    bool shift = !ctrl && !alt && (modifiers & display::mod_shift);
+    if (scan >= 59 && scan <= 67) return shift ? scan + 25 : ctrl ? scan + 35 : alt ? scan + 45 : scan;
+    if (scan == 68) return shift ? 93 : ctrl ? 103 : alt ? 113 : scan;
+    if (scan == 133 || scan == 134) return shift ? scan + 2 : ctrl ? scan + 4 : alt ? scan + 6 : scan;
+    if (ctrl) {
+        switch (scan) {
+        case 71: return 119; case 79: return 117; case 75: return 115; case 77: return 116;
+        case 80: return 145; case 72: return 141; case 81: return 118; case 73: return 132;
+        case 82: return 146; case 83: return 147;
+        default: return scan;
+        }
     }
+    if (alt) {
+        switch (scan) {
+        case 71: return 151; case 72: return 152; case 73: return 153; case 75: return 155;
+        case 77: return 157; case 79: return 159; case 80: return 160; case 81: return 161;
+        case 82: return 162; case 83: return 163;
+        default: return scan;
+        }
+    }
+    return scan;
 }
 
 // Decodes the rest of an escape sequence after ESC; the scan code, or 0 for an unknown one.
@@ -155,7 +173,8 @@ int read_escape_sequence() {
         if (value >= 0 && count < params.size()) params[count++] = value;
         // A late answer to a cursor position query (ESC [ row ; col R) is not a key.
         if (intro == '[' && c == 'R' && count >= 2 && params[0] != 1) return 0;
-        int modifier = count >= 2 ? params[1] : 0;
+        // The terminal's modifier parameter is 1 + the Shift (1), Alt (2) and Ctrl (4) bits.
+        int modifier = count >= 2 && params[1] >= 1 ? params[1] - 1 : 0;
         int scan = 0;
         switch (c) {
         case 'A': scan = 72; break;
@@ -192,8 +211,7 @@ int read_utf8(int lead) {
 // One key from the terminal within `ms` milliseconds: a character code or extended + Basic code;
 // -1 when none came. The Escape key (an ESC byte that no sequence follows) is the interrupt key:
 // it sets escape_flag, as the interrupt signal does, and gives -1.
-int read_host_key(int ms) {
-    active_console().flush();
+int read_terminal_key(int ms) {
     set_keyboard_raw(true);
     for (;;) {
         int c = read_byte(ms);
@@ -211,6 +229,52 @@ int read_host_key(int ms) {
         if (scan == 0) continue;   // a sequence we do not know: ignore it
         return extended + dostable[std::size_t(scan)];
     }
+}
+
+// A key typed in the window, in the internal form.
+int window_key_code(const display::window_key& key) {
+    if (key.character >= 0) return key.character & 0xff;
+    return extended + dostable[std::size_t(modified_key(key.scan, key.modifiers) & 0xff)];
+}
+
+// One key from the window or, when standard input is a terminal, from the terminal, within `ms`
+// milliseconds (-1: for ever); -1 when none came or Escape was pressed. The window is waited on
+// in short steps between looks at the terminal.
+int read_window_or_terminal_key(int ms) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+    for (;;) {
+        display::attend_window(0);
+        if (basicvars.escape_flag) return -1;
+        display::window_key key;
+        if (display::next_window_key(key)) return window_key_code(key);
+        if (kb.stdin_terminal) {
+            int c = read_terminal_key(0);
+            if (c >= 0 || basicvars.escape_flag) return c;
+        }
+        int step = kb.stdin_terminal ? 10 : 100;
+        if (ms >= 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return -1;
+            if (left.count() < step) step = int(left.count());
+        }
+        if (!display::window_open()) {
+            // The window has gone: the terminal is the keyboard again, if there is one.
+            if (!kb.stdin_terminal) return -1;
+            return read_terminal_key(ms < 0 ? -1 : step);
+        }
+        display::attend_window(step);
+    }
+}
+
+// One key from wherever keys come from, within `ms` milliseconds (-1: for ever); -1 if none.
+// A wait that may last shows first all that the program has written and drawn.
+int read_host_key(int ms) {
+    active_console().flush();
+    if (display::window_open()) {
+        if (ms != 0) display::flush_window();
+        return read_window_or_terminal_key(ms);
+    }
+    return read_terminal_key(ms);
 }
 
 // ---- function keys and held codes ----
@@ -462,12 +526,20 @@ readstate edit_line(char* buffer, int size) {
 // The Escape key, taken in while a program runs.
 void escape_pressed() { basicvars.escape_flag = 1; }
 
+// Closing the window ends Tolvan the orderly way, files closed.
+void window_closed() { exit_interpreter(0); }
+
+// Whether keys can be read one at a time: from a terminal, or from an open window.
+bool keys_at_hand() { return !(basicvars.run_flags & rf_input_redirected) || display::window_open(); }
+
 }   // namespace
 
 bool init_keyboard() {
     kb = keyboard_state{};
     set_escape_hook(escape_pressed);
-    if (isatty(STDIN_FILENO)) {
+    display::set_window_hooks(escape_pressed, window_closed);
+    kb.stdin_terminal = isatty(STDIN_FILENO);
+    if (kb.stdin_terminal) {
         basicvars.run_flags &= ~rf_input_redirected;
         set_keyboard_raw(true);   // no echo or line editing by the terminal while Tolvan runs
     } else {
@@ -479,8 +551,15 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
+bool keyboard_interactive() { return keys_at_hand(); }
+
+void poll_escape() {
+    if (display::window_attention) display::attend_window(0);
+    if (basicvars.escape_flag) error(err_escape);
+}
+
 std::int32_t emulate_get() {
-    if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
+    if (!keys_at_hand()) error(err_unsupported);
     bool held = false;
     int key = next_key(-1, &held);
     if (basicvars.escape_flag) error(err_escape);
@@ -493,7 +572,7 @@ std::int32_t emulate_inkey(std::int32_t n) {
         if (n == -256) return 250;
         error(err_unsupported);
     }
-    if (basicvars.run_flags & rf_input_redirected) error(err_unsupported);
+    if (!keys_at_hand()) error(err_unsupported);
     if (n > 32767) n = 32767;
     bool held = false;
     int key = next_key(n * 10, &held);
@@ -511,7 +590,7 @@ void set_fn_string(int key, const char* text, int length) {
 
 readstate emulate_readline(char* buffer, int size) {
     if (buffer == nullptr || size <= 0) return read_eof;
-    if (basicvars.run_flags & rf_input_redirected) {
+    if (!keys_at_hand()) {
         active_console().flush();
         if (std::fgets(buffer, size, stdin) == nullptr) {
             buffer[0] = 0;

@@ -6,6 +6,12 @@
 
 bool init_keyboard();
 void end_keyboard();
+// Whether a person types the keys (a terminal, or an open graphics window), so that keys can be
+// read one at a time and lines are edited; false when lines come from redirected input.
+bool keyboard_interactive();
+// The Escape poll of a running program: first lets an open window handle its events when its
+// timer asks for it (window_attention), then raises "Escape" when it has been pressed.
+void poll_escape();
 std::int32_t emulate_get();
 std::int32_t emulate_inkey(std::int32_t n);
 void set_fn_string(int key, const char* text, int length);

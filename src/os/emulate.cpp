@@ -21,6 +21,7 @@
 #include "core/errors.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
+#include "platform/window_events.h"
 #include "screen/textgraph.h"
 #include "variables/variables.h"
 
@@ -200,6 +201,7 @@ void emulate_waitdelay(std::int32_t centiseconds) {
     auto until =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(centiseconds) * 10);
     while (!basicvars.escape_flag) {
+        if (display::window_attention) display::attend_window(0);
         auto now = std::chrono::steady_clock::now();
         if (now >= until) break;
         auto step = std::chrono::milliseconds(20);

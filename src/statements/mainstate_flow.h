@@ -5,11 +5,14 @@
 
 #include "core/basicdefs.h"
 #include "core/errors.h"
+#include "io/keyboard.h"
+#include "platform/window_events.h"
 
-// The Escape poll of every statement that loops, jumps or calls.
+// The Escape poll of every statement that loops, jumps or calls. An open window's timer asks
+// here, too, for the window to be attended to.
 inline void check_escape() {
-    if (basicvars.escape_flag) [[unlikely]]
-        error(err_escape);
+    if (basicvars.escape_flag | display::window_attention) [[unlikely]]
+        poll_escape();
 }
 
 // A position read back from a token operand or a heap record: it must lie in the arena, else the

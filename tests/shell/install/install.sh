@@ -1,0 +1,49 @@
+# Installing into a staging directory: the command and its manual page, under /usr/local unless
+# another prefix is given, inside DESTDIR.
+DESTDIR="$PWD/stage" cmake --install "$TOLVAN_BUILD" >/dev/null
+(cd stage && find . -type f | sort)
+#> ./usr/local/bin/tolvan
+#> ./usr/local/share/man/man1/tolvan.1
+stage/usr/local/bin/tolvan --version
+#> Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004
+printf 'PRINT "installed"\n' | stage/usr/local/bin/tolvan -quit /dev/stdin
+#> installed
+# make install is that command with PREFIX (default /usr/local) and DESTDIR. It is run for real
+# from the normal build, which it installs; "-o build" keeps it from rebuilding while tests run.
+if [ "$TOLVAN_BUILD" -ef "$TOLVAN_SOURCE/build" ]; then
+    make -s -C "$TOLVAN_SOURCE" -o build install DESTDIR="$PWD/stage2" PREFIX=/opt/tolvan >/dev/null
+    make -s -C "$TOLVAN_SOURCE" -o build install DESTDIR="$PWD/stage3" >/dev/null
+else
+    DESTDIR="$PWD/stage2" cmake --install "$TOLVAN_BUILD" --prefix /opt/tolvan >/dev/null
+    DESTDIR="$PWD/stage3" cmake --install "$TOLVAN_BUILD" --prefix /usr/local >/dev/null
+fi
+(cd stage2 && find . -type f | sort)
+#> ./opt/tolvan/bin/tolvan
+#> ./opt/tolvan/share/man/man1/tolvan.1
+(cd stage3 && find . -type f | sort)
+#> ./usr/local/bin/tolvan
+#> ./usr/local/share/man/man1/tolvan.1
+# The manual page renders without a warning, with every section.
+page=stage/usr/local/share/man/man1/tolvan.1
+export LC_ALL=C.UTF-8 MANWIDTH=80
+man --warnings -l "$page" 2>warnings.txt >page.txt; echo "man status $?"
+#> man status 0
+cat warnings.txt
+head -1 page.txt | tr -s ' '
+#> TOLVAN(1) User Commands TOLVAN(1)
+grep -E '^[A-Z][A-Z ]+$' page.txt
+#> NAME
+#> SYNOPSIS
+#> DESCRIPTION
+#> OPTIONS
+#> SCRIPTS
+#> PROGRAM FILES
+#> EXIT STATUS
+#> ENVIRONMENT
+#> FILES
+#> EXAMPLES
+# every documented option and variable is there
+for word in --help --version -help -size -path -load -chain -quit -lib -ignore EDITOR TMPDIR \
+        TOLVAN_DISPLAY TOLVAN_SCREENSHOT; do
+    grep -q -e "^ *$word\b" page.txt || echo "missing $word"
+done
