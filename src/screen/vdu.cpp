@@ -161,18 +161,21 @@ void carriage_return() {
 int cell_x() { return 8 * st.xgupp; }
 int cell_y() { return 8 * st.ygupp; }
 
+// The graphics cursor moves with wrapping arithmetic, as the plot commands move it.
+int moved(int v, int by) { return int(std::uint32_t(v) + std::uint32_t(by)); }
+
 void vdu5_down() {
-    st.ylast -= cell_y();
+    st.ylast = moved(st.ylast, -cell_y());
     if (st.ylast < st.gwinbottom) st.ylast = st.gwintop;
 }
 
 void vdu5_up() {
-    st.ylast += cell_y();
+    st.ylast = moved(st.ylast, cell_y());
     if (st.ylast > st.gwintop) st.ylast = st.gwinbottom + cell_y() - 1;
 }
 
 void vdu5_left() {
-    st.xlast -= cell_x();
+    st.xlast = moved(st.xlast, -cell_x());
     if (st.xlast < st.gwinleft) {
         st.xlast = st.gwinright - cell_x() + 1;
         vdu5_up();
@@ -180,7 +183,7 @@ void vdu5_left() {
 }
 
 void vdu5_right() {
-    st.xlast += cell_x();
+    st.xlast = moved(st.xlast, cell_x());
     if (st.xlast > st.gwinright) {
         st.xlast = st.gwinleft;
         vdu5_down();
@@ -418,9 +421,10 @@ void clear_text_window() {
 // A character at the graphics cursor: only its set bits, in the graphics foreground colour, cut
 // to the graphics window; 127 blanks the cell in the graphics background colour.
 void draw_vdu5_char(int c) {
-    int x = st.xgupp > 0 ? st.xlast / st.xgupp : 0;
-    int y = st.ygupp > 0 ? (st.ygraphunits - st.ylast - 1) / st.ygupp : 0;
     raster::buffer& b = st.modescreen;
+    // A cell wholly off the mode screen draws nothing; its place is kept within reach of int.
+    int x = int(std::clamp<std::int64_t>(st.xlast / st.xgupp, -8, b.width()));
+    int y = int(std::clamp<std::int64_t>((std::int64_t(st.ygraphunits) - st.ylast - 1) / st.ygupp, -8, b.height()));
     if (c == 127) {
         b.draw_rect(x, y, x + 7, y + 7, std::uint8_t(st.graph_physbackcol));
     } else {
@@ -475,8 +479,6 @@ void end_screen() {
     close_console();
     st.started = false;
 }
-
-display::device* screen_display() { return st.graphmode == graphics_on ? st.device.get() : nullptr; }
 
 // One byte of the VDU stream.
 void emulate_vdu(int code) {
