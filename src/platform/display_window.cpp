@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include "platform/display.h"
@@ -162,6 +163,15 @@ bool window_display::open() {
         return false;
     }
     sdl_started = true;
+    // Unless a driver was asked for, SDL falls back to drawing off the screen when the user's
+    // display cannot be reached: that is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((asked == nullptr || asked[0] == 0) && (driver == nullptr || (std::strcmp(driver, "x11") != 0 &&
+                                                                      std::strcmp(driver, "wayland") != 0))) {
+        std::fprintf(stderr, "tolvan: no window: the display cannot be reached\n");
+        return false;
+    }
     window = SDL_CreateWindow("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frame_width,
                               frame_height, 0);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
