@@ -1,5 +1,5 @@
 REM Recursion through FN: Fibonacci.
-PRINT FNfib(24)
+PRINT FNfib(30)
 END
 DEF FNfib(N%)
 IF N%<2 THEN =N%

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""run.py - times each benchmark in Tolvan and in Python 3, side by side in one run.
+"""run.py - times each benchmark in Tolvan, Python 3 and Lua 5.4, side by side in one run.
 
-Usage: bench/run.py [--tolvan build/tolvan] [--runs 5]
-For every NAME.bas with a NAME.py beside it, prints the median wall time of each and the ratio
-Tolvan/Python (below 1 means Tolvan is faster). It also checks both print the same output.
+Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4]
+For every NAME.bas with a NAME.py beside it (and a NAME.lua, used when Lua is installed), prints
+the median wall time of each and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
+is faster), then the geometric means of the ratios. It also checks all print the same output.
+The Lua columns are left out, with a note, when the Lua interpreter cannot be found.
 """
 import argparse
+import math
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -21,28 +25,65 @@ def timed(cmd):
     return time.perf_counter() - start, out.stdout.decode("latin-1").split()
 
 
+def geomean(values):
+    return math.exp(sum(math.log(v) for v in values) / len(values)) if values else float("nan")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tolvan", default=os.path.join(HERE, "..", "build", "tolvan"))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--lua", default="lua5.4")
     opts = parser.parse_args()
+    lua = shutil.which(opts.lua)
     names = sorted(n[:-4] for n in os.listdir(HERE) if n.endswith(".bas"))
-    print(f"{'benchmark':<12} {'tolvan s':>9} {'python s':>9} {'ratio':>7}  same output")
+    header = f"{'benchmark':<12} {'tolvan s':>9} {'python s':>9}"
+    if lua:
+        header += f" {'lua s':>9}"
+    header += f" {'T/Py':>7}"
+    if lua:
+        header += f" {'T/Lua':>7}"
+    print(header + "  same output")
+    py_ratios, lua_ratios = [], []
     for name in names:
         bas = os.path.join(HERE, name + ".bas")
         py = os.path.join(HERE, name + ".py")
+        lu = os.path.join(HERE, name + ".lua")
         if not os.path.exists(py):
             continue
-        t_times, p_times = [], []
-        t_out = p_out = None
+        use_lua = lua and os.path.exists(lu)
+        t_times, p_times, l_times = [], [], []
+        t_out = p_out = l_out = None
         for _ in range(opts.runs):
             t, t_out = timed([opts.tolvan, "-quit", bas])
             t_times.append(t)
             t, p_out = timed([sys.executable, py])
             p_times.append(t)
+            if use_lua:
+                t, l_out = timed([lua, lu])
+                l_times.append(t)
         tm, pm = statistics.median(t_times), statistics.median(p_times)
-        same = "yes" if t_out == p_out else f"no: {t_out[:3]} vs {p_out[:3]}"
-        print(f"{name:<12} {tm:9.3f} {pm:9.3f} {tm / pm:7.2f}  {same}")
+        line = f"{name:<12} {tm:9.3f} {pm:9.3f}"
+        if lua:
+            line += f" {statistics.median(l_times):9.3f}" if use_lua else f" {'-':>9}"
+        line += f" {tm / pm:7.2f}"
+        py_ratios.append(tm / pm)
+        if lua:
+            if use_lua:
+                lm = statistics.median(l_times)
+                line += f" {tm / lm:7.2f}"
+                lua_ratios.append(tm / lm)
+            else:
+                line += f" {'-':>7}"
+        same = t_out == p_out and (not use_lua or t_out == l_out)
+        line += "  yes" if same else f"  no: {t_out[:3]} vs {p_out[:3]}" + (f" vs {l_out[:3]}" if use_lua else "")
+        print(line)
+    line = f"{'geomean':<12} {'':>9} {'':>9}" + (f" {'':>9}" if lua else "") + f" {geomean(py_ratios):7.2f}"
+    if lua:
+        line += f" {geomean(lua_ratios):7.2f}"
+    print(line)
+    if not lua:
+        print(f"note: {opts.lua} was not found, so the Lua columns are left out")
 
 
 if __name__ == "__main__":

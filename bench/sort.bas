@@ -1,5 +1,5 @@
 REM Array sort: insertion sort of pseudo-random integers.
-N%=2000
+N%=4000
 DIM A%(N%)
 X%=12345
 FOR I%=1 TO N%

@@ -1,6 +1,6 @@
 REM String building: appends and slices.
 T=0
-FOR J%=1 TO 200
+FOR J%=1 TO 2000
   A$=""
   FOR I%=1 TO 200
     A$=A$+CHR$(65+I% MOD 26)

@@ -1,5 +1,5 @@
 t = 0
-for j in range(1, 201):
+for j in range(1, 2001):
     a = ""
     for i in range(1, 201):
         a = a + chr(65 + i % 26)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/errors.h"
+#include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "program/tokens.h"
 #include "screen/textgraph.h"
@@ -43,6 +44,7 @@ void check_read(std::uint32_t address, std::uint32_t size) {
 void check_write(std::uint32_t address, std::uint32_t size) {
     if (address < basicvars.lomem || std::uint64_t(address) + size >= basicvars.workspace_end) [[unlikely]]
         error(err_addressrange);
+    note_program_write(address);
 }
 
 std::int32_t get_integer(std::uint32_t address) {

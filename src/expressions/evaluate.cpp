@@ -22,6 +22,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate_internal.h"
+#include "expressions/fastexpr.h"
 #include "expressions/fncall.h"
 #include "expressions/functions.h"
 #include "program/tokens.h"
@@ -32,36 +33,6 @@
 namespace {
 
 constexpr std::uint32_t opstack_entries = 20;
-
-// ---- optable: priority * 256 + operator index for every binary operator token, else 0 ----
-constexpr std::uint32_t op_entry(std::uint32_t priority, std::uint32_t index) { return priority << 8 | index; }
-constexpr std::uint32_t priority_of(std::uint32_t entry) { return entry >> 8; }
-constexpr std::uint32_t compare_priority = 4;   // comparisons and shifts: they do not chain
-
-constexpr auto optable = [] {
-    std::array<std::uint32_t, 256> t{};
-    t['^'] = op_entry(7, op_pow);
-    t['*'] = op_entry(6, op_mul);
-    t['/'] = op_entry(6, op_div);
-    t['.'] = op_entry(6, op_matmul);
-    t[tk_div] = op_entry(6, op_intdiv);
-    t[tk_mod] = op_entry(6, op_mod);
-    t['+'] = op_entry(5, op_plus);
-    t['-'] = op_entry(5, op_minus);
-    t['='] = op_entry(4, op_eq);
-    t[tk_ne] = op_entry(4, op_ne);
-    t['>'] = op_entry(4, op_gt);
-    t['<'] = op_entry(4, op_lt);
-    t[tk_ge] = op_entry(4, op_ge);
-    t[tk_le] = op_entry(4, op_le);
-    t[tk_lsl] = op_entry(4, op_lsl);
-    t[tk_lsr] = op_entry(4, op_lsr);
-    t[tk_asr] = op_entry(4, op_asr);
-    t[tk_and] = op_entry(3, op_and);
-    t[tk_or] = op_entry(2, op_or);
-    t[tk_eor] = op_entry(2, op_eor);
-    return t;
-}();
 
 // ---- small helpers ----
 
@@ -542,6 +513,12 @@ inline void next_operand() {
 
 // Evaluates one expression at current; see the essay at the top for the operator stack.
 void expression() {
+    fast_number value;
+    if (fast_expression(value)) {
+        if (value.is_int) push_int(value.i);
+        else push_float(value.d);
+        return;
+    }
     factor_table[byte_at(basicvars.current)]();
     std::uint32_t p = optable[byte_at(basicvars.current)];
     if (p == 0) return;
@@ -599,6 +576,8 @@ void factor() {
 }
 
 std::int32_t eval_integer() {
+    fast_number fast;
+    if (fast_expression(fast)) return fast.is_int ? fast.i : to_int(fast.d);
     expression();
     return pop_anyint();
 }

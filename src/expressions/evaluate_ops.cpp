@@ -43,34 +43,6 @@ constexpr num int_num(std::int32_t v) { return {true, v, 0.0}; }
 constexpr num float_num(double v) { return {false, 0, v}; }
 constexpr num truth(bool b) { return int_num(b ? -1 : 0); }
 
-std::int32_t wrap_add(std::int32_t l, std::int32_t r) { return std::int32_t(std::uint32_t(l) + std::uint32_t(r)); }
-std::int32_t wrap_sub(std::int32_t l, std::int32_t r) { return std::int32_t(std::uint32_t(l) - std::uint32_t(r)); }
-
-// Integer product: small operands directly, others checked against the 32-bit range.
-std::int32_t checked_mul(std::int32_t l, std::int32_t r) {
-    if (std::uint32_t(l) <= 32767 && std::uint32_t(r) <= 32767) return l * r;
-    double product = double(l) * double(r);
-    if (std::fabs(product) > 2147483647.0) error(err_range);
-    return std::int32_t(product);
-}
-
-std::int32_t checked_divisor(std::int32_t r) {
-    if (r == 0) error(err_divzero);
-    return r;
-}
-
-std::int32_t int_quotient(std::int32_t l, std::int32_t r) {
-    checked_divisor(r);
-    if (l == INT32_MIN && r == -1) error(err_floatexcept);
-    return l / r;
-}
-
-std::int32_t int_remainder(std::int32_t l, std::int32_t r) {
-    checked_divisor(r);
-    if (l == INT32_MIN && r == -1) error(err_floatexcept);
-    return l % r;
-}
-
 // The value of `l Op r` for two single numbers, by the dialect's rules.
 template <int Op>
 num combine(num l, num r) {

@@ -40,7 +40,17 @@ public:
     // Shows what has changed. Without `now`, a window presents at most about 60 times a second
     // and keeps the rest pending; flush() (or present(true)) shows whatever is still pending.
     virtual void present(bool now) = 0;
-    void flush() { present(true); }
+    // Brings the frame up to date (the refresh hook, below) and shows whatever is still pending.
+    void flush() {
+        if (refresh != nullptr) refresh();
+        present(true);
+    }
+    // Whether present(false) would show the frame now. The screen leaves the frame behind while
+    // nothing would show it (a headless display never does; a window between its frames), and
+    // brings it up to date through the refresh hook when it is flushed or read back.
+    virtual bool present_due() const { return true; }
+    // The function that brings the frame up to date, called by flush(); set by the screen.
+    void set_refresh(void (*hook)()) { refresh = hook; }
     // What the display shows, palette applied: frame_width * frame_height * 3 bytes of RGB.
     virtual std::vector<std::uint8_t> snapshot() const;
     // Handles what happened to a window since the last call (keys typed, a close). Cheap to call
@@ -53,6 +63,7 @@ protected:
     rect pending{0, 0, 0, 0};   // changed since the last present
     std::vector<std::uint8_t> pixels;
     std::array<rgb, palette_size> colours{};
+    void (*refresh)() = nullptr;
 };
 
 // Opens the display that the environment allows: a headless frame when TOLVAN_DISPLAY is

@@ -10,6 +10,7 @@ namespace {
 class headless_display final : public device {
 public:
     void present(bool) override { pending = rect{0, 0, 0, 0}; }
+    bool present_due() const override { return false; }   // nothing is shown until read back
     bool is_window() const override { return false; }
 };
 

@@ -40,6 +40,9 @@ bool write_png(const std::string& path, const std::vector<std::uint8_t>& rgb_pix
     png_init_io(png, file);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Rows unfiltered: screens are mostly flat colour, which compresses well as it is, and the
+    // file is then simple to read back.
+    png_set_filter(png, 0, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height; y++) {
         png_write_row(png, const_cast<png_bytep>(rgb_pixels.data() + std::size_t(y) * std::size_t(width) * 3));

@@ -24,6 +24,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
@@ -63,6 +64,7 @@ inline waddr program_end() { return basicvars.top + end_marker_size; }
 // Moves the tail of the program [from, program_end) by `delta` bytes and adjusts top. The caller
 // has checked that the program still fits when it grows.
 void shift_tail(waddr from, std::int64_t delta) {
+    forget_fast_forms();
     waddr end = program_end();
     std::memmove(host(waddr(std::int64_t(from) + delta)), host(from), end - from);
     basicvars.top = waddr(std::int64_t(basicvars.top) + delta);
@@ -115,6 +117,7 @@ void reinstate() {
 }
 
 void clear_refs() {
+    forget_fast_forms();
     if (basicvars.run_flags & rf_has_variables) {
         clear_varlists();
         clear_heap();
@@ -130,6 +133,7 @@ void clear_refs() {
 }
 
 void insert_line(waddr line) {
+    forget_fast_forms();
     std::uint32_t number = get_lineno(line);
     std::uint32_t length = get_linelen(line);
     if (length < 7 || length > std::uint32_t(max_line_length)) error(err_badprog);
@@ -190,6 +194,7 @@ void edit_line() {
 }
 
 void clear_program() {
+    forget_fast_forms();
     clear_varlists();
     clear_strings();
     // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
@@ -245,6 +250,7 @@ bool isvalidprog() {
 }
 
 void recover_program() {
+    forget_fast_forms();
     if (basicvars.misc_flags & mf_recoverable) {
         reinstate();
         if (isvalidprog())
@@ -278,6 +284,7 @@ void recover_program() {
 // ---- renumbering ----
 
 void renumber_program(waddr first_line, std::uint32_t start, std::uint32_t step) {
+    forget_fast_forms();
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) resolve_linenums(p);
     std::vector<std::uint32_t> old_numbers;
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) old_numbers.push_back(get_lineno(p));
@@ -683,6 +690,7 @@ std::FILE* open_file(const char* name) {
 }
 
 void read_basic(const char* name) {
+    forget_fast_forms();
     file_handle file(open_file(name));
     if (!file) error(err_notfound, name);
     file_bytes bytes = read_whole(std::move(file), name);

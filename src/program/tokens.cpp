@@ -26,6 +26,7 @@
 #include "core/errors.h"
 #include "core/miscprocs.h"
 #include "expressions/convert.h"
+#include "expressions/fastexpr.h"
 #include "variables/variables.h"
 
 // ---- the operand table of the executable form ----
@@ -1007,6 +1008,7 @@ void clear_linerefs(waddr line) {
 }
 
 void clear_varptrs() {
+    forget_fast_forms();
     for_each_line(basicvars.program_start, clear_varaddrs);
     for (waddr head : {basicvars.library_list, basicvars.install_list}) {
         int guard = 0;

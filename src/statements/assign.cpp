@@ -19,6 +19,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "io/fileio.h"
 #include "os/emulate.h"
 #include "program/editor.h"
@@ -826,9 +827,16 @@ void assign_intvar() {
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
     basicvars.current += 6;
-    expression();
-    check_ateol();
-    std::uint32_t v = std::uint32_t(pop_intvalue());
+    std::uint32_t v;
+    fast_number fast;
+    if (fast_expression(fast)) {
+        check_ateol();
+        v = std::uint32_t(fast.is_int ? fast.i : to_int(fast.d));
+    } else {
+        expression();
+        check_ateol();
+        v = std::uint32_t(pop_intvalue());
+    }
     if (op == '=') put32(a, v);
     else if (op == tk_pluseq) put32(a, get32(a) + v);
     else put32(a, get32(a) - v);
@@ -839,9 +847,16 @@ void assign_floatvar() {
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
     basicvars.current += 6;
-    expression();
-    check_ateol();
-    double v = pop_floatvalue();
+    double v;
+    fast_number fast;
+    if (fast_expression(fast)) {
+        check_ateol();
+        v = fast.is_int ? double(fast.i) : fast.d;
+    } else {
+        expression();
+        check_ateol();
+        v = pop_floatvalue();
+    }
     if (op == '=') putdouble(a, v);
     else if (op == tk_pluseq) putdouble(a, getdouble(a) + v);
     else putdouble(a, getdouble(a) - v);
@@ -870,6 +885,15 @@ void assign_staticvar() {
     waddr a = static_value(int(index));
     std::uint8_t op = assignment_operator(basicvars.current + 2);
     basicvars.current += 3;
+    fast_number fast;
+    if (fast_expression(fast)) {
+        check_ateol();
+        std::uint32_t v = std::uint32_t(fast.is_int ? fast.i : to_int(fast.d));
+        if (op == '=') put32(a, v);
+        else if (op == tk_pluseq) put32(a, get32(a) + v);
+        else put32(a, get32(a) - v);
+        return;
+    }
     expression();
     check_ateol();
     if (index == 0 && op == '=') {

@@ -19,6 +19,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "screen/textgraph.h"
 #include "statements/assign.h"
@@ -85,6 +86,11 @@ bool line_has_case(waddr p) {
 
 // Condition of IF, WHILE, UNTIL: a number, a float truncated toward zero; non-zero is true.
 bool eval_condition() {
+    fast_number fast;
+    if (fast_expression(fast)) {
+        if (fast.is_int) return fast.i != 0;
+        return std::isnan(fast.d) || std::fabs(fast.d) >= 1.0;
+    }
     expression();
     switch (get_topitem()) {
         case item_int:
@@ -750,9 +756,14 @@ void exec_case() {
     waddr token = basicvars.current;
     waddr table = case_table(token);
     basicvars.current = token + 5;
-    expression();
-    case_value cv{get_topitem(), 0, 0.0, 0, 0};
-    switch (cv.kind) {
+    fast_number fast;
+    bool known = fast_expression(fast);
+    if (!known) expression();
+    case_value cv{known ? (fast.is_int ? item_int : item_float) : get_topitem(), 0, 0.0, 0, 0};
+    if (known) {
+        cv.ival = fast.is_int ? fast.i : 0;
+        cv.fval = fast.is_int ? 0.0 : fast.d;
+    } else switch (cv.kind) {
         case item_int:
             cv.ival = pop_int();
             break;

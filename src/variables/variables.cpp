@@ -25,6 +25,7 @@
 #include "core/heap.h"
 #include "core/miscprocs.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "screen/textgraph.h"
 #include "statements/assign.h"
@@ -545,6 +546,7 @@ void init_staticvars() {
 }
 
 void clear_varlists() {
+    forget_fast_forms();
     for (waddr& head : basicvars.var_lists) head = null_addr;
     basicvars.def_scan_pos = basicvars.program_start;
     basicvars.run_flags &= ~rf_has_variables;

@@ -10,6 +10,10 @@ is the last line of output and means exit status 1. Other directives in REMs:
     REM args: a b c        words passed after the file name (ARGV$)
     REM options: -size 64k options placed before the file name (default: -quit)
     REM status: 3          the exit status expected
+    REM display: headless  runs with the display in memory (TOLVAN_DISPLAY=headless)
+    REM display: golden    the same, and the screenshot taken at exit must equal NAME.png
+                           pixel for pixel (TOLVAN_REGOLD=1 in the environment writes NAME.png
+                           from the run instead; look at it before committing it)
 A case may instead have NAME.out beside it, the whole expected output, and NAME.status.
 NAME.in, when present, is given as standard input; otherwise standard input is empty.
 
@@ -17,6 +21,7 @@ Session cases (*.txt) are transcripts: a line starting "> " is typed at the prom
 line is expected output. Lines starting "#" are directives or comments:
     # args: -size 64k      command-line words
     # banner               the start-up banner is part of the expected output (else dropped)
+    # display: headless    the display is kept in memory (TOLVAN_DISPLAY=headless)
     # status: 1            the exit status expected (default 0)
     # ---                  ends one run and starts another in the same file
 A line "> " alone types an empty line. "#" lines never count as output.
@@ -46,17 +51,22 @@ import re
 import shutil
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 
 TIMEOUT = 60
 INTERNAL_ERROR = "The interpreter has gone wrong"
 BANNER_LINES = 4
 
 EXPECT_RE = re.compile(r"REM expect( error)?: ?(.*)$")
-DIRECTIVE_RE = re.compile(r"REM (args|options|status): ?(.*)$")
+DIRECTIVE_RE = re.compile(r"REM (args|options|status|display): ?(.*)$")
+SCREENSHOT = "tolvan-screenshot.png"
 
 
-def run(tolvan, args, stdin_bytes, folder, script=None):
+def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot=None):
+    """display: "headless" to keep the display in memory; screenshot: a list that receives the
+    bytes of the PNG written at exit (None when none was written)."""
     with tempfile.TemporaryDirectory(prefix="tolvan-test-") as work:
         for entry in os.listdir(folder):
             src = os.path.join(folder, entry)
@@ -67,6 +77,11 @@ def run(tolvan, args, stdin_bytes, folder, script=None):
         env = dict(os.environ)
         env.pop("EDITOR", None)
         env["TOLVAN_TEST"] = "1"
+        env.pop("TOLVAN_DISPLAY", None)
+        env.pop("TOLVAN_SCREENSHOT", None)
+        if display is not None:
+            env["TOLVAN_DISPLAY"] = display
+            env["TOLVAN_SCREENSHOT"] = os.path.join(work, SCREENSHOT)
         command = [tolvan] + args
         if script is not None:
             env["TOLVAN"] = tolvan
@@ -79,7 +94,91 @@ def run(tolvan, args, stdin_bytes, folder, script=None):
                                   stderr=subprocess.PIPE, cwd=work, timeout=TIMEOUT, env=env)
         except subprocess.TimeoutExpired:
             return None, b"", b"timed out"
+        if screenshot is not None:
+            shot = os.path.join(work, SCREENSHOT)
+            screenshot.append(open(shot, "rb").read() if os.path.exists(shot) else None)
         return proc.returncode, proc.stdout, proc.stderr
+
+
+def read_png(data):
+    """The width, height and rows of RGB triples of an 8-bit RGB or RGBA PNG (no interlacing)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, width, height, kind = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if tag == b"IHDR":
+            width, height, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or kind not in (2, 6) or interlace != 0:
+                raise ValueError("only 8-bit RGB or RGBA PNGs without interlacing are read")
+        elif tag == b"IDAT":
+            idat += body
+        elif tag == b"IEND":
+            break
+    raw = zlib.decompress(idat)
+    step = 3 if kind == 2 else 4
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind_of_filter, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride if kind_of_filter != 0 else 0):
+            a = line[i - step] if i >= step else 0
+            b = previous[i]
+            c = previous[i - step] if i >= step else 0
+            if kind_of_filter == 1:
+                line[i] = (line[i] + a) & 0xff
+            elif kind_of_filter == 2:
+                line[i] = (line[i] + b) & 0xff
+            elif kind_of_filter == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xff
+            elif kind_of_filter == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xff
+        rows.append(bytes(line) if step == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
+        previous = line
+    return width, height, rows
+
+
+def compare_images(golden_path, actual_bytes):
+    """None when the screenshot equals the golden image, else what differs first."""
+    name = os.path.basename(golden_path)
+    if actual_bytes is None:
+        return f"{name}: no screenshot was written at exit"
+    if os.environ.get("TOLVAN_REGOLD") == "1":
+        with open(golden_path, "wb") as f:
+            f.write(actual_bytes)
+        return None
+    if not os.path.exists(golden_path):
+        return f"{name}: no golden image (run with TOLVAN_REGOLD=1 to write it)"
+    with open(golden_path, "rb") as f:
+        golden = f.read()
+    if golden == actual_bytes:
+        return None
+    gw, gh, want = read_png(golden)
+    aw, ah, got = read_png(actual_bytes)
+    if (gw, gh) != (aw, ah):
+        return f"{name}: the screenshot is {aw}x{ah}, the golden image {gw}x{gh}"
+    differing, first = 0, None
+    for y in range(gh):
+        if want[y] == got[y]:
+            continue
+        for x in range(gw):
+            if want[y][3 * x:3 * x + 3] != got[y][3 * x:3 * x + 3]:
+                differing += 1
+                if first is None:
+                    first = (x, y, tuple(got[y][3 * x:3 * x + 3]), tuple(want[y][3 * x:3 * x + 3]))
+    if first is None:
+        return None
+    keep = os.path.join(tempfile.gettempdir(), "tolvan-golden-" + name)
+    with open(keep, "wb") as f:
+        f.write(actual_bytes)
+    x, y, g, w = first
+    return (f"{name}: {differing} pixels differ; the first, at ({x},{y}), is {g}, expected {w} "
+            f"(the screenshot is kept as {keep})")
 
 
 def compare(path, expected, actual_text, line_of):
@@ -106,6 +205,7 @@ def program_case(tolvan, path):
     expected, line_of = [], []
     status = 0
     args, options = [], ["-quit"]
+    display = None
     for n, line in enumerate(source.split("\n"), 1):
         m = EXPECT_RE.search(line)
         if m:
@@ -121,6 +221,8 @@ def program_case(tolvan, path):
                 args = value.split()
             elif m.group(1) == "options":
                 options = value.split()
+            elif m.group(1) == "display":
+                display = value
             else:
                 status = int(value)
     if os.path.exists(base + ".out"):
@@ -136,8 +238,15 @@ def program_case(tolvan, path):
     if os.path.exists(base + ".in"):
         with open(base + ".in", "rb") as f:
             stdin_bytes = f.read()
-    code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder)
-    return check(path, code, out, err, expected, line_of, status)
+    shots = []
+    code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder,
+                         display=None if display is None else "headless", screenshot=shots)
+    problem = check(path, code, out, err, expected, line_of, status)
+    if problem is None and display == "golden":
+        problem = compare_images(base + ".png", shots[0])
+        if problem is not None:
+            problem = f"{path}: {problem}"
+    return problem
 
 
 def session_case(tolvan, path):
@@ -164,13 +273,15 @@ def session_case(tolvan, path):
 
 def session_run(tolvan, path, folder, numbered_lines):
     typed, expected, line_of = [], [], []
-    args, status, banner = [], 0, False
+    args, status, banner, display = [], 0, False, None
     for n, line in numbered_lines:
         if line.startswith("#"):
-            m = re.match(r"#\s*(args|status|banner)\b:? ?(.*)$", line)
+            m = re.match(r"#\s*(args|status|banner|display)\b:? ?(.*)$", line)
             if m:
                 if m.group(1) == "args":
                     args = m.group(2).split()
+                elif m.group(1) == "display":
+                    display = m.group(2).strip()
                 elif m.group(1) == "status":
                     status = int(m.group(2))
                 else:
@@ -182,7 +293,7 @@ def session_run(tolvan, path, folder, numbered_lines):
             expected.append(line)
             line_of.append(n)
     stdin_bytes = "".join(t + "\n" for t in typed).encode("latin-1")
-    code, out, err = run(tolvan, args, stdin_bytes, folder)
+    code, out, err = run(tolvan, args, stdin_bytes, folder, display=display)
     if not banner and code is not None:
         text = out.decode("latin-1").split("\n")
         for i, line in enumerate(text):

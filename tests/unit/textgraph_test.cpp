@@ -120,10 +120,14 @@ TEST(text_cursor, pos_and_vpos_follow_the_stream) {
     emulate_vdu(30);
     EXPECT_EQ(emulate_pos(), 0);
     EXPECT_EQ(emulate_vpos(), 0);
-    // A long line does not wrap on the plain stream.
+    // Past the window's right edge the cursor wraps to the next line, one character at a time
+    // or in a run; the stream itself gains no newline.
     for (int i = 0; i < 100; i++) emulate_vdu('x');
-    EXPECT_EQ(emulate_pos(), 100);
-    EXPECT_EQ(emulate_vpos(), 0);
+    EXPECT_EQ(emulate_pos(), 20);
+    EXPECT_EQ(emulate_vpos(), 1);
+    emulate_vdustr(std::string(145, 'y').c_str(), 0);
+    EXPECT_EQ(emulate_pos(), 5);
+    EXPECT_EQ(emulate_vpos(), 3);
 }
 
 TEST(text_cursor, windows) {

@@ -12,5 +12,9 @@
 120 VDU 28,90,10,95,0:PRINT ;VDU 132 :REM expect: 10
 130 VDU 26:A%=POS:PRINT ;VDU 132;" ";VDU 134;" ";A% :REM expect: 0 79 0
 140 PRINT STRING$(100,"x");:A%=POS:PRINT :REM expect: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-150 PRINT ;A% :REM expect: 100
+150 PRINT ;A% :REM expect: 20
 160 PRINT ;MODE;" ";VDU 161 :REM expect: 46 46
+170 REM The plain stream wraps the cursor at the window's edge but writes no newline for it
+180 CLS:PRINT STRING$(85,"x");:PRINT POS;VPOS
+190 REM expect: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx         51
+200 VDU 28,10,20,19,5:PRINT "abcdefghijkl";:A%=POS:B%=VPOS:PRINT ;A%;" ";B% :REM expect: abcdefghijkl2 1

@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""constructs.py - nanoseconds per loop iteration of single statements in Tolvan.
+
+Usage: bench/constructs.py [--tolvan build/tolvan] [--runs 5] [--count 2000000]
+Each construct runs as the body of `FOR i%=1 TO count`; the table gives the least time per
+iteration, and the same less the time of the empty loop. Times are the CPU time of the Tolvan
+process (user and system), which other work on a busy machine disturbs less than wall time.
+"""
+import argparse
+import os
+import subprocess
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+CONSTRUCTS = [
+    ("(empty loop)", ""),
+    ("x%=i%+1", "x%=i%+1"),
+    ("y=y+1.5", "y=y+1.5"),
+    ("a%(5)=i%", "a%(5)=i%"),
+    ("PROCq(i%)", "PROCq(i%)"),
+    ("x%=FNf(i%)", "x%=FNf(i%)"),
+    ("s$=STR$(i%)", "s$=STR$(i%)"),
+]
+
+
+def program(body, count):
+    return (f"DIM a%(10)\ny=0\nFOR i%=1 TO {count}\n{body}\nNEXT\nEND\n"
+            "DEF PROCq(n%)\nENDPROC\nDEF FNf(n%)=n%\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tolvan", default=os.path.join(HERE, "..", "build", "tolvan"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--count", type=int, default=10000000)
+    opts = parser.parse_args()
+    results = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, body in CONSTRUCTS:
+            path = os.path.join(tmp, "c.bas")
+            with open(path, "w") as f:
+                f.write(program(body, opts.count))
+            times = []
+            for _ in range(opts.runs):
+                child = subprocess.Popen([opts.tolvan, "-quit", path], stdin=subprocess.DEVNULL)
+                _, status, usage = os.wait4(child.pid, 0)
+                if status != 0:
+                    raise SystemExit(f"{name}: Tolvan failed")
+                times.append(usage.ru_utime + usage.ru_stime)
+            results.append((name, min(times) / opts.count * 1e9))
+    empty = results[0][1]
+    print(f"{'construct':<14} {'ns/iter':>8} {'less loop':>10}")
+    for name, ns in results:
+        print(f"{name:<14} {ns:8.1f} {ns - empty:10.1f}")
+
+
+if __name__ == "__main__":
+    main()

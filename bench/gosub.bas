@@ -1,0 +1,9 @@
+REM Subroutines entered with GOSUB.
+T%=0
+FOR I%=1 TO 3000000
+  GOSUB 100
+NEXT
+PRINT T%
+END
+100 T%=T%+(I% AND 15)
+RETURN

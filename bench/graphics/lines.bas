@@ -1,0 +1,8 @@
+REM 100000 DRAWs of random lines across a 640 x 480 256-colour screen.
+MODE 28:CLG
+S%=RND(-42)
+FOR I%=1 TO 100000
+  GCOL RND(64)
+  DRAW RND(1280),RND(960)
+NEXT
+PRINT POINT(640,480)>=0

@@ -1,0 +1,9 @@
+REM 10000 filled triangles with random corners on a 640 x 480 256-colour screen.
+MODE 28:CLG
+S%=RND(-42)
+FOR I%=1 TO 10000
+  GCOL RND(64)
+  MOVE RND(1280),RND(960):MOVE RND(1280),RND(960)
+  PLOT 85,RND(1280),RND(960)
+NEXT
+PRINT POINT(640,480)>=0

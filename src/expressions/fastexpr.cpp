@@ -1,0 +1,619 @@
+// fastexpr.cpp - decoding numeric expressions into typed trees and evaluating them.
+//
+// The decoder follows the general evaluator's precedence loop step by step, building a node
+// where that loop would apply an operator, so both read the same bytes the same way and stop at
+// the same token. Every node has a fixed type (integer or float), known when it is built because
+// resolved tokens say what they hold; mixed operands get explicit conversion nodes, so the walk
+// never looks at a type at run time. The operator stack the general loop would have used is
+// counted while decoding: a form runs only when that much room is left, so "Expression is too
+// complex to evaluate" still comes where it came.
+//
+// The trees are pure: nothing in them writes memory or has any other effect. A case the walk
+// cannot settle (a subscript out of range, an array whose descriptor looks wrong) abandons the
+// walk, and the general evaluator then evaluates the expression from its start and reports the
+// exact error; an arithmetic error (division by zero, a product out of range) is raised at once,
+// as the general evaluator would raise it at the same point.
+//
+// Forms are kept in a direct-mapped table indexed by the low bits of the position; each slot
+// remembers the position it holds. Variable addresses taken from resolved tokens are checked
+// when a form is built; array records and descriptors, which live in memory a program can poke,
+// are read and checked on every use.
+
+#include "expressions/fastexpr.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/miscprocs.h"
+#include "core/statement.h"
+#include "expressions/evaluate.h"
+#include "expressions/evaluate_internal.h"
+#include "program/tokens.h"
+#include "variables/variables.h"
+
+waddr fast_program_end = 0;
+
+namespace {
+
+enum node_op : std::uint8_t {
+    // integer results
+    n_iconst, n_iload, n_ielem, n_ftoi, n_iadd, n_isub, n_imul, n_idiv, n_imod, n_iand, n_ior,
+    n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
+    n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
+    n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
+    // float results
+    n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
+    n_fsqr, n_fsin, n_fcos, n_fpeek,
+};
+
+struct node {
+    node_op op;
+    bool is_int;
+    std::uint32_t a = 0, b = 0;   // children (indexes into the pool)
+    std::int32_t k = 0;           // integer constant, or an address
+    double f = 0.0;               // float constant
+};
+
+struct slot {
+    waddr position = null_addr;
+    std::uint32_t root = 0;
+    std::uint16_t length = 0;
+    std::uint8_t depth = 0;       // operator-stack entries the general loop would need
+    std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
+    bool usable = false;
+};
+
+constexpr std::uint32_t slot_count = 8192;   // a power of two
+constexpr std::uint32_t pool_limit = 1u << 15;
+constexpr std::uint8_t max_tries = 3;
+
+std::vector<slot> slots;
+std::vector<node> pool;
+bool kept = false;   // any slot in use
+
+struct abandon_walk {};   // thrown out of a walk that must leave the expression to the evaluator
+
+// ---- evaluation ----
+
+const node* nodes;
+
+std::int32_t ival(std::uint32_t n);
+double fval(std::uint32_t n);
+
+// The address of element `subscript` of the array whose record is at `record`, or 0 when the
+// walk must give up. One-dimensional arrays only; the record and descriptor are re-checked.
+waddr element_address(waddr record, std::int32_t type, std::int32_t subscript, std::uint32_t size) {
+    if (gets32(record + vr_type) != type) return null_addr;
+    waddr d = get32(record + vr_value);
+    if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
+    std::uint32_t count = get32(d + ad_dims);
+    if (std::uint32_t(subscript) >= count || get32(d + ad_total) != count) return null_addr;
+    waddr elements = get32(d + ad_elements);
+    if (elements > basicvars.workspace_end || std::uint64_t(count) * size > basicvars.workspace_end - elements)
+        return null_addr;
+    return elements + std::uint32_t(subscript) * size;
+}
+
+// Children that are variables or constants are read here, without a call.
+inline std::int32_t ileaf(std::uint32_t n) {
+    const node& e = nodes[n];
+    if (e.op == n_iload) return gets32(waddr(e.k));
+    if (e.op == n_iconst) return e.k;
+    return ival(n);
+}
+
+inline double fleaf(std::uint32_t n) {
+    const node& e = nodes[n];
+    if (e.op == n_fload) return getdouble(waddr(e.k));
+    if (e.op == n_fconst) return e.f;
+    if (e.op == n_itof && nodes[e.a].op == n_iload) return double(gets32(waddr(nodes[e.a].k)));
+    return fval(n);
+}
+
+[[noreturn, gnu::noinline]] std::int32_t give_up() { throw abandon_walk{}; }
+
+std::int32_t truth(bool b) { return b ? -1 : 0; }
+
+std::int32_t ival(std::uint32_t n) {
+    const node& e = nodes[n];
+    switch (e.op) {
+    case n_iconst: return e.k;
+    case n_iload: return gets32(waddr(e.k));
+    case n_ielem: {
+        waddr a = element_address(waddr(e.k), vt_intarray, ileaf(e.a), 4);
+        return a == null_addr ? give_up() : gets32(a);
+    }
+    case n_ftoi: return to_int(fleaf(e.a));
+    case n_iadd: return wrap_add(ileaf(e.a), ileaf(e.b));
+    case n_isub: return wrap_sub(ileaf(e.a), ileaf(e.b));
+    case n_iaddk: return wrap_add(ileaf(e.a), e.k);
+    case n_isubk: return wrap_sub(ileaf(e.a), e.k);
+    case n_imul: {
+        std::int32_t l = ileaf(e.a);
+        return checked_mul(l, ileaf(e.b));
+    }
+    case n_idiv: {
+        std::int32_t l = ileaf(e.a);
+        return int_quotient(l, ileaf(e.b));
+    }
+    case n_imod: {
+        std::int32_t l = ileaf(e.a);
+        return int_remainder(l, ileaf(e.b));
+    }
+    case n_imodk: return int_remainder(ileaf(e.a), e.k);
+    case n_iand: {
+        std::int32_t l = ileaf(e.a);
+        return l & ileaf(e.b);
+    }
+    case n_iandk: return ileaf(e.a) & e.k;
+    case n_ior: {
+        std::int32_t l = ileaf(e.a);
+        return l | ileaf(e.b);
+    }
+    case n_ieor: {
+        std::int32_t l = ileaf(e.a);
+        return l ^ ileaf(e.b);
+    }
+    case n_ilsl: {
+        std::int32_t l = ileaf(e.a);
+        return std::int32_t(std::uint32_t(l) << (ileaf(e.b) & 31));
+    }
+    case n_ilsr: {
+        std::int32_t l = ileaf(e.a);
+        return std::int32_t(std::uint32_t(l) >> (ileaf(e.b) & 31));
+    }
+    case n_iasr: {
+        std::int32_t l = ileaf(e.a);
+        return l >> (ileaf(e.b) & 31);
+    }
+    case n_ieq: { std::int32_t l = ileaf(e.a); return truth(l == ileaf(e.b)); }
+    case n_ine: { std::int32_t l = ileaf(e.a); return truth(l != ileaf(e.b)); }
+    case n_igt: { std::int32_t l = ileaf(e.a); return truth(l > ileaf(e.b)); }
+    case n_ilt: { std::int32_t l = ileaf(e.a); return truth(l < ileaf(e.b)); }
+    case n_ige: { std::int32_t l = ileaf(e.a); return truth(l >= ileaf(e.b)); }
+    case n_ile: { std::int32_t l = ileaf(e.a); return truth(l <= ileaf(e.b)); }
+    case n_ieqk: return truth(ileaf(e.a) == e.k);
+    case n_inek: return truth(ileaf(e.a) != e.k);
+    case n_igtk: return truth(ileaf(e.a) > e.k);
+    case n_iltk: return truth(ileaf(e.a) < e.k);
+    case n_igek: return truth(ileaf(e.a) >= e.k);
+    case n_ilek: return truth(ileaf(e.a) <= e.k);
+    case n_feq: { double l = fleaf(e.a); return truth(l == fleaf(e.b)); }
+    case n_fne: { double l = fleaf(e.a); return truth(l != fleaf(e.b)); }
+    case n_fgt: { double l = fleaf(e.a); return truth(l > fleaf(e.b)); }
+    case n_flt: { double l = fleaf(e.a); return truth(l < fleaf(e.b)); }
+    case n_fge: { double l = fleaf(e.a); return truth(l >= fleaf(e.b)); }
+    case n_fle: { double l = fleaf(e.a); return truth(l <= fleaf(e.b)); }
+    case n_ineg: return std::int32_t(0u - std::uint32_t(ileaf(e.a)));
+    case n_inot: return ~ileaf(e.a);
+    case n_iabs: {
+        std::int32_t v = ileaf(e.a);
+        return v < 0 ? std::int32_t(0u - std::uint32_t(v)) : v;
+    }
+    case n_isgn: {
+        std::int32_t v = ileaf(e.a);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    }
+    case n_fsgn: {
+        double v = fleaf(e.a);
+        return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
+    }
+    case n_fint: return to_int(std::floor(fleaf(e.a)));
+    case n_peek8: {
+        std::uint32_t a = std::uint32_t(ileaf(e.a));
+        check_read(a, 1);
+        return byte_at(a);
+    }
+    case n_peek32: return get_integer(std::uint32_t(ileaf(e.a)));
+    default: return give_up();
+    }
+}
+
+double fval(std::uint32_t n) {
+    const node& e = nodes[n];
+    switch (e.op) {
+    case n_fconst: return e.f;
+    case n_fload: return getdouble(waddr(e.k));
+    case n_felem: {
+        waddr a = element_address(waddr(e.k), vt_floatarray, ileaf(e.a), 8);
+        return a == null_addr ? give_up() : getdouble(a);
+    }
+    case n_itof: return double(ileaf(e.a));
+    case n_fadd: { double l = fleaf(e.a); return l + fleaf(e.b); }
+    case n_fsub: { double l = fleaf(e.a); return l - fleaf(e.b); }
+    case n_fmul: { double l = fleaf(e.a); return l * fleaf(e.b); }
+    case n_fdiv: {
+        double l = fleaf(e.a);
+        double r = fleaf(e.b);
+        if (r == 0.0) error(err_divzero);
+        return l / r;
+    }
+    case n_fpow: { double l = fleaf(e.a); return std::pow(l, fleaf(e.b)); }
+    case n_fneg: return -fleaf(e.a);
+    case n_fabs: return std::fabs(fleaf(e.a));
+    case n_fsqr: {
+        double v = fleaf(e.a);
+        if (v < 0.0) error(err_negroot);
+        return std::sqrt(v);
+    }
+    case n_fsin: return std::sin(fleaf(e.a));
+    case n_fcos: return std::cos(fleaf(e.a));
+    case n_fpeek: return get_float(std::uint32_t(ileaf(e.a)));
+    default: return give_up();
+    }
+}
+
+// ---- decoding ----
+
+struct decoder {
+    waddr pos;
+    std::uint32_t pending = 0;   // operator-stack entries the general loop would hold now
+    std::uint32_t depth = 0;
+    bool failed = false;
+
+    std::uint32_t add(node e) {
+        pool.push_back(e);
+        return std::uint32_t(pool.size() - 1);
+    }
+    std::uint32_t fail() {
+        failed = true;
+        return 0;
+    }
+    bool is_int(std::uint32_t n) const { return pool[n].is_int; }
+    std::uint32_t unary(node_op op, bool is_int_result, std::uint32_t a) {
+        node e{op, is_int_result};
+        e.a = a;
+        return add(e);
+    }
+    std::uint32_t as_float(std::uint32_t n) { return is_int(n) ? unary(n_itof, false, n) : n; }
+    std::uint32_t as_int(std::uint32_t n) { return is_int(n) ? n : unary(n_ftoi, true, n); }
+    std::uint32_t iconst(std::int32_t v) {
+        node e{n_iconst, true};
+        e.k = v;
+        return add(e);
+    }
+    std::uint32_t fconst(double v) {
+        node e{n_fconst, false};
+        e.f = v;
+        return add(e);
+    }
+    std::uint32_t load(bool is_int_value, waddr a) {
+        node e{is_int_value ? n_iload : n_fload, is_int_value};
+        e.k = std::int32_t(a);
+        return add(e);
+    }
+    void push_op() {
+        ++pending;
+        if (pending > depth) depth = pending;
+    }
+
+    std::uint32_t binary(node_op op, bool is_int_result, std::uint32_t l, std::uint32_t r) {
+        // An integer constant on the right folds into the node (the common `I%+1`, `N%<2`).
+        if (is_int(l) && pool[r].op == n_iconst) {
+            node_op k = op == n_iadd ? n_iaddk : op == n_isub ? n_isubk : op == n_iand ? n_iandk
+                        : op == n_ieq ? n_ieqk : op == n_ine ? n_inek : op == n_igt ? n_igtk
+                        : op == n_ilt ? n_iltk : op == n_ige ? n_igek : op == n_ile ? n_ilek
+                        : (op == n_imod && pool[r].k != 0 && pool[r].k != -1) ? n_imodk : op;
+            if (k != op) {
+                node e{k, true};
+                e.a = l;
+                e.k = pool[r].k;
+                return add(e);
+            }
+        }
+        node e{op, is_int_result};
+        e.a = l;
+        e.b = r;
+        return add(e);
+    }
+
+    // The node for `l Op r`, by the rules of the operators for two numbers.
+    std::uint32_t apply(std::uint32_t entry, std::uint32_t l, std::uint32_t r) {
+        bool ints = is_int(l) && is_int(r);
+        auto arith = [&](node_op iop, node_op fop) {
+            return ints ? binary(iop, true, l, r) : binary(fop, false, as_float(l), as_float(r));
+        };
+        auto integer = [&](node_op iop) { return binary(iop, true, as_int(l), as_int(r)); };
+        auto compare = [&](node_op iop, node_op fop) {
+            return ints ? binary(iop, true, l, r) : binary(fop, true, as_float(l), as_float(r));
+        };
+        switch (entry & 0xff) {
+        case op_plus: return arith(n_iadd, n_fadd);
+        case op_minus: return arith(n_isub, n_fsub);
+        case op_mul: return arith(n_imul, n_fmul);
+        case op_div: return binary(n_fdiv, false, as_float(l), as_float(r));
+        case op_intdiv: return integer(n_idiv);
+        case op_mod: return integer(n_imod);
+        case op_pow: return binary(n_fpow, false, as_float(l), as_float(r));
+        case op_lsl: return integer(n_ilsl);
+        case op_lsr: return integer(n_ilsr);
+        case op_asr: return integer(n_iasr);
+        case op_eq: return compare(n_ieq, n_feq);
+        case op_ne: return compare(n_ine, n_fne);
+        case op_gt: return compare(n_igt, n_fgt);
+        case op_lt: return compare(n_ilt, n_flt);
+        case op_ge: return compare(n_ige, n_fge);
+        case op_le: return compare(n_ile, n_fle);
+        case op_and: return integer(n_iand);
+        case op_or: return integer(n_ior);
+        case op_eor: return integer(n_ieor);
+        default: return fail();   // matrix multiplication, or a damaged entry
+        }
+    }
+
+    std::uint32_t function() {
+        std::uint8_t number = byte_at(pos + 1);
+        pos += 2;
+        switch (number) {
+        case tf_pi: return fconst(3.141592653589793);
+        case tf_abs: {
+            std::uint32_t v = factor();
+            if (failed) return 0;
+            return is_int(v) ? unary(n_iabs, true, v) : unary(n_fabs, false, v);
+        }
+        case tf_sgn: {
+            std::uint32_t v = factor();
+            if (failed) return 0;
+            return is_int(v) ? unary(n_isgn, true, v) : unary(n_fsgn, true, v);
+        }
+        case tf_int: {
+            std::uint32_t v = factor();
+            if (failed) return 0;
+            return is_int(v) ? v : unary(n_fint, true, v);
+        }
+        case tf_sqr: return float_function(n_fsqr);
+        case tf_sin: return float_function(n_fsin);
+        case tf_cos: return float_function(n_fcos);
+        default: return fail();
+        }
+    }
+    std::uint32_t float_function(node_op op) {
+        std::uint32_t v = factor();
+        if (failed) return 0;
+        return unary(op, false, as_float(v));
+    }
+
+    std::uint32_t element(std::uint8_t token) {
+        waddr record = get_address(pos);
+        if (!in_arena(record, variable_record_size)) return fail();
+        std::int32_t type = gets32(record + vr_type);
+        if (type != vt_intarray && type != vt_floatarray) return fail();
+        waddr d = get32(record + vr_value);
+        if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
+        (void)token;
+        pos += 5;
+        std::uint32_t subscript = expression();
+        if (failed || byte_at(pos) != ')') return fail();
+        ++pos;
+        std::uint8_t after = byte_at(pos);
+        if (after == '?' || after == '!') return fail();
+        node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
+        e.a = as_int(subscript);
+        e.k = std::int32_t(record);
+        return add(e);
+    }
+
+    std::uint32_t indirect(node_op op, bool is_int_result) {
+        ++pos;
+        std::uint32_t address = factor();
+        if (failed) return 0;
+        return unary(op, is_int_result, as_int(address));
+    }
+
+    // One operand, as the handlers of factor_table read it.
+    std::uint32_t factor() {
+        std::uint8_t token = byte_at(pos);
+        switch (token) {
+        case tk_staticvar: {
+            std::uint32_t index = byte_at(pos + 1);
+            if (index >= static_var_count) return fail();
+            pos += 2;
+            return load(true, static_value(int(index)));
+        }
+        case tk_intvar:
+        case tk_floatvar: {
+            waddr a = get_address(pos);
+            if (!in_arena(a, token == tk_intvar ? 4 : 8)) return fail();
+            pos += 5;
+            return load(token == tk_intvar, a);
+        }
+        case tk_arrayref:
+        case tk_arrayref2: return element(token);
+        case tk_intzero: ++pos; return iconst(0);
+        case tk_intone: ++pos; return iconst(1);
+        case tk_smallconst: {
+            std::int32_t v = std::int32_t(byte_at(pos + 1)) + 1;
+            pos += 2;
+            return iconst(v);
+        }
+        case tk_intconst: {
+            std::int32_t v = get_intvalue(pos);
+            pos += 5;
+            return iconst(v);
+        }
+        case tk_floatzero: ++pos; return fconst(0.0);
+        case tk_floatone: ++pos; return fconst(1.0);
+        case tk_floatconst: {
+            double v = get_fpvalue(pos);
+            pos += 9;
+            return fconst(v);
+        }
+        case '(': {
+            ++pos;
+            std::uint32_t v = expression();
+            if (failed || byte_at(pos) != ')') return fail();
+            ++pos;
+            return v;
+        }
+        case '+': ++pos; return factor();
+        case '-': {
+            ++pos;
+            std::uint32_t v = factor();
+            if (failed) return 0;
+            return is_int(v) ? unary(n_ineg, true, v) : unary(n_fneg, false, v);
+        }
+        case '?': return indirect(n_peek8, true);
+        case '!': return indirect(n_peek32, true);
+        case '|': return indirect(n_fpeek, false);
+        case tk_true: ++pos; return iconst(-1);
+        case tk_false: ++pos; return iconst(0);
+        case tk_not: {
+            ++pos;
+            std::uint32_t v = factor();
+            if (failed) return 0;
+            return unary(n_inot, true, as_int(v));
+        }
+        case tk_function: return function();
+        default: return fail();
+        }
+    }
+
+    // The precedence loop of expression(), building nodes instead of applying operators.
+    std::uint32_t expression() {
+        std::vector<std::uint32_t> values;
+        std::vector<std::uint32_t> ops;
+        std::uint32_t base_pending = pending;
+        auto operand = [&] {
+            values.push_back(factor());
+            return !failed;
+        };
+        auto apply_top = [&](std::uint32_t entry) {
+            std::uint32_t r = values.back();
+            values.pop_back();
+            std::uint32_t l = values.back();
+            values.back() = apply(entry, l, r);
+            return !failed;
+        };
+        auto pop_op = [&] {
+            std::uint32_t e = ops.back();
+            ops.pop_back();
+            --pending;
+            return e;
+        };
+        auto push = [&](std::uint32_t e) {
+            ops.push_back(e);
+            push_op();
+        };
+        auto push_back = [&](std::uint32_t e) {
+            ops.push_back(e);
+            ++pending;
+        };
+        if (!operand()) return 0;
+        std::uint32_t p = optable[byte_at(pos)];
+        if (p == 0) return values.back();
+        ++pos;
+        if (!operand()) return 0;
+        std::uint32_t n = optable[byte_at(pos)];
+        if (n == 0) {
+            if (!apply_top(p)) return 0;
+            return values.back();
+        }
+        push(0);
+        while (n != 0) {
+            std::uint32_t np = priority_of(n);
+            std::uint32_t pp = priority_of(p);
+            if (np > pp) {
+                push(p);
+            } else if (np == compare_priority && pp == compare_priority) {
+                break;
+            } else if (np == compare_priority) {
+                if (!apply_top(p)) return 0;
+                p = pop_op();
+                while (priority_of(p) > compare_priority) {
+                    if (!apply_top(p)) return 0;
+                    p = pop_op();
+                }
+                if (priority_of(p) == compare_priority) break;
+                push_back(p);
+            } else {
+                if (!apply_top(p)) return 0;
+                p = pop_op();
+                while (priority_of(p) >= np) {
+                    if (!apply_top(p)) return 0;
+                    p = pop_op();
+                }
+                push_back(p);
+            }
+            ++pos;
+            if (!operand()) return 0;
+            p = n;
+            n = optable[byte_at(pos)];
+        }
+        while (p != 0) {
+            if (!apply_top(p)) return 0;
+            p = pop_op();
+        }
+        if (values.size() != 1 || pending != base_pending) return fail();
+        return values.back();
+    }
+};
+
+bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
+
+[[gnu::noinline]] slot* decode_at(waddr position) {
+    if (slots.empty()) slots.resize(slot_count);
+    slot& s = slots[position & (slot_count - 1)];
+    if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
+    if (s.position != position) {
+        s = slot{};
+        s.position = position;
+    }
+    if (pool.size() > pool_limit) {
+        forget_fast_forms();
+        return decode_at(position);
+    }
+    std::size_t mark = pool.size();
+    decoder d{position};
+    std::uint32_t root = d.expression();
+    kept = true;
+    if (d.failed || d.pos <= position || d.pos - position > 0xffff || d.depth > 0xff) {
+        pool.resize(mark);
+        ++s.tries;
+        return nullptr;
+    }
+    s.root = root;
+    s.length = std::uint16_t(d.pos - position);
+    s.depth = std::uint8_t(d.depth);
+    s.usable = true;
+    fast_program_end = basicvars.top + end_marker_size;
+    return &s;
+}
+
+}  // namespace
+
+bool fast_expression(fast_number& out) {
+    waddr position = basicvars.current;
+    if (!in_program(position)) return false;
+    slot* s;
+    if (!slots.empty() && slots[position & (slot_count - 1)].position == position &&
+        slots[position & (slot_count - 1)].usable) [[likely]] {
+        s = &slots[position & (slot_count - 1)];
+    } else {
+        s = decode_at(position);
+        if (s == nullptr) return false;
+    }
+    if (s->depth != 0 && basicvars.operator_top + 4 * s->depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    try {
+        if (nodes[s->root].is_int) {
+            out.is_int = true;
+            out.i = ival(s->root);
+        } else {
+            out.is_int = false;
+            out.d = fval(s->root);
+        }
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    basicvars.current = position + s->length;
+    return true;
+}
+
+void forget_fast_forms() {
+    if (!kept) return;
+    kept = false;
+    for (slot& s : slots) s = slot{};
+    pool.clear();
+    fast_program_end = 0;
+}

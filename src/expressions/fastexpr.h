@@ -1,0 +1,38 @@
+// fastexpr.h - pre-decoded forms of the numeric expressions in program lines.
+//
+// The first time an expression in a program line is evaluated after its references have been
+// resolved, it is decoded once into a small typed tree kept in host memory outside the
+// workspace, keyed by its position; later evaluations walk the tree with the values in C++
+// locals instead of re-reading the tokens and going through the Basic stack. Only numeric
+// expressions without side effects are decoded (constants, variables, elements of
+// one-dimensional arrays, indirection reads, the arithmetic, comparison and logical operators
+// and a few pure functions); anything else, and any case the tree is unsure of, falls back to
+// the general evaluator, which then gives the exact result or error.
+//
+// The forms are dropped whenever the program's bytes or its variables may have changed:
+// editing, loading, NEW, OLD, CHAIN, RUN, CLEAR, and any write by indirection into the program.
+
+#pragma once
+
+#include "core/basicdefs.h"
+
+struct fast_number {
+    bool is_int = true;
+    std::int32_t i = 0;
+    double d = 0.0;
+};
+
+// Evaluates the expression at current through its decoded form. True with the value in `out`
+// and current after the expression; false, with nothing changed, when the general evaluator
+// must do it.
+bool fast_expression(fast_number& out);
+
+// Drops every decoded form.
+void forget_fast_forms();
+
+// Called by every store into Basic memory: a write that reaches the program's lines drops the
+// decoded forms (the program may be rewriting itself).
+extern waddr fast_program_end;   // end of the program's lines while any form is kept, else 0
+inline void note_program_write(std::uint32_t address) {
+    if (address < fast_program_end) [[unlikely]] forget_fast_forms();
+}

@@ -1,0 +1,176 @@
+// raster_test.cpp - the raster kit on small buffers: which pixels each shape lights, that clipping
+// cuts a shape without moving its other pixels, and copies that overlap their source.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace {
+
+// The buffer as rows of '.' (0) and the digit of each other value.
+std::string picture(const raster::buffer& b) {
+    std::string out;
+    for (int y = 0; y < b.height(); y++) {
+        for (int x = 0; x < b.width(); x++) {
+            int v = b.row(y)[x];
+            out += v == 0 ? '.' : char('0' + v % 10);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string lines(std::initializer_list<const char*> rows) {
+    std::string out;
+    for (const char* r : rows) out += std::string(r) + "\n";
+    return out;
+}
+
+TEST(raster, points_and_reads_respect_the_clip) {
+    raster::buffer b(4, 3);
+    b.set_clip(1, 1, 9, 9);   // clamped to the buffer
+    EXPECT_EQ(b.clip().right, 3);
+    EXPECT_EQ(b.clip().bottom, 2);
+    b.draw_point(0, 0, 5);    // outside the clip: nothing
+    b.draw_point(2, 1, 6);
+    b.draw_point_nc(0, 0, 7);
+    b.draw_point_nc(-1, 0, 7);   // outside the buffer: nothing, no crash
+    b.draw_point_nc(4, 2, 7);
+    EXPECT_EQ(picture(b), lines({"7...", "..6.", "...."}));
+    EXPECT_EQ(b.get_point(0, 0), 0);      // outside the clip reads 0
+    EXPECT_EQ(b.get_point_nc(0, 0), 7);
+    EXPECT_EQ(b.get_point_nc(100, 0), 0);
+    EXPECT_EQ(b.get_point(2, 1), 6);
+}
+
+TEST(raster, lines_include_both_ends_and_round_to_the_nearest_pixel) {
+    struct row {
+        int x1, y1, x2, y2;
+        std::string want;
+    };
+    const std::vector<row> rows = {
+        {0, 0, 5, 0, lines({"111111", "......", "......"})},
+        {5, 2, 0, 0, lines({"11....", "..11..", "....11"})},
+        {0, 0, 5, 2, lines({"11....", "..11..", "....11"})},
+        {1, 0, 1, 2, lines({".1....", ".1....", ".1...."})},
+        {3, 1, 3, 1, lines({"......", "...1..", "......"})},
+        {0, 2, 2, 0, lines({"..1...", ".1....", "1....."})},
+    };
+    for (const row& r : rows) {
+        raster::buffer b(6, 3);
+        b.draw_line(r.x1, r.y1, r.x2, r.y2, 1);
+        EXPECT_EQ(picture(b), r.want) << r.x1 << "," << r.y1 << " to " << r.x2 << "," << r.y2;
+    }
+}
+
+// A clipped line lights exactly the pixels of the whole line that lie inside the clip, however
+// far away its ends are.
+TEST(raster, clipping_cuts_a_line_without_moving_it) {
+    const int ends[][4] = {{-7, -3, 20, 11}, {15, -2, -4, 9}, {-2000000000, 3, 2000000000, 5}, {3, -2147483000, 4, 2147483000},
+                           {0, 0, 11, 7}};
+    for (const auto& e : ends) {
+        raster::buffer whole(12, 8), clipped(12, 8);
+        whole.draw_line_nc(e[0], e[1], e[2], e[3], 1);
+        clipped.set_clip(2, 1, 8, 5);
+        clipped.draw_line(e[0], e[1], e[2], e[3], 1);
+        for (int y = 0; y < 8; y++) {
+            for (int x = 0; x < 12; x++) {
+                int want = (x >= 2 && x <= 8 && y >= 1 && y <= 5) ? whole.row(y)[x] : 0;
+                EXPECT_EQ(clipped.row(y)[x], want) << "line " << e[0] << "," << e[1] << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(raster, rectangles_take_corners_in_any_order) {
+    raster::buffer b(5, 4);
+    b.draw_rect(3, 2, 1, 1, 2);
+    b.set_clip(0, 0, 3, 3);
+    b.draw_rect(2, 3, 9, 3, 3);
+    EXPECT_EQ(picture(b), lines({".....", ".222.", ".222.", "..33."}));
+    b.fill(4);
+    EXPECT_EQ(picture(b), lines({"4444.", "4444.", "4444.", "4444."}));
+}
+
+TEST(raster, a_triangle_includes_its_edges) {
+    raster::buffer tri(8, 6), edges(8, 6);
+    const int p[6] = {0, 0, 7, 2, 2, 5};
+    tri.filled_triangle(p[0], p[1], p[2], p[3], p[4], p[5], 1);
+    EXPECT_EQ(picture(tri), lines({"11......", "111111..", ".1111111", ".111111.", "..111...", "..1....."}));
+    edges.draw_line(p[0], p[1], p[2], p[3], 1);
+    edges.draw_line(p[2], p[3], p[4], p[5], 1);
+    edges.draw_line(p[4], p[5], p[0], p[1], 1);
+    for (int y = 0; y < 6; y++) {
+        for (int x = 0; x < 8; x++) {
+            if (edges.row(y)[x] != 0) {
+                EXPECT_EQ(tri.row(y)[x], 1) << x << "," << y;
+            }
+        }
+    }
+    raster::buffer clipped(8, 6);   // a triangle with corners far off the buffer fills the clip
+    clipped.set_clip(1, 1, 6, 4);
+    clipped.filled_triangle(-100000, -100000, 100000, -100000, 0, 100000, 3);
+    EXPECT_EQ(picture(clipped), lines({"........", ".333333.", ".333333.", ".333333.", ".333333.", "........"}));
+}
+
+TEST(raster, ellipses_outline_and_fill) {
+    raster::buffer outline(9, 7), filled(9, 7);
+    outline.draw_ellipse(4, 3, 4, 3, 1);
+    filled.filled_ellipse(4, 3, 4, 3, 1);
+    EXPECT_EQ(picture(outline), lines({"..11111..", ".1.....1.", "1.......1", "1.......1", "1.......1", ".1.....1.",
+                                       "..11111.."}));
+    EXPECT_EQ(picture(filled), lines({"..11111..", ".1111111.", "111111111", "111111111", "111111111", ".1111111.",
+                                      "..11111.."}));
+    raster::buffer flat(5, 3);   // no height: a line across; no width: a line down
+    flat.draw_ellipse(2, 1, 2, 0, 1);
+    flat.filled_ellipse(2, 1, 0, 1, 2);
+    EXPECT_EQ(picture(flat), lines({"..2..", "11211", "..2.."}));
+}
+
+// A copy within one buffer gives what copying through a spare buffer gives, in every direction
+// of overlap, and cuts to the clip.
+TEST(raster, overlapping_copies_are_correct) {
+    const int moves[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 1}, {-1, -2}, {5, 5}};
+    for (const auto& m : moves) {
+        raster::buffer b(8, 6), spare(8, 6), want(8, 6);
+        for (int y = 0; y < 6; y++)
+            for (int x = 0; x < 8; x++) b.draw_point(x, y, std::uint8_t(1 + (x + 3 * y) % 9));
+        spare.blit_nc(0, 0, b, 0, 0, 7, 5);
+        want.blit_nc(0, 0, b, 0, 0, 7, 5);
+        want.blit_nc(2 + m[0], 1 + m[1], spare, 2, 1, 5, 3);
+        b.blit_nc(2 + m[0], 1 + m[1], b, 5, 3, 2, 1);   // corners in either order
+        EXPECT_EQ(picture(b), picture(want)) << m[0] << "," << m[1];
+    }
+    raster::buffer src(3, 2), dst(4, 3);
+    src.fill_nc(5);
+    dst.set_clip(0, 0, 1, 2);
+    dst.blit(-1, 1, src, 0, 0, 2, 1);
+    EXPECT_EQ(picture(dst), lines({"....", "55..", "55.."}));
+}
+
+TEST(raster, magnified_copy_into_a_frame) {
+    raster::buffer src(3, 2);
+    src.draw_point(0, 0, 1);
+    src.draw_point(2, 1, 2);
+    std::vector<std::uint8_t> frame(8 * 5, 0);
+    raster::area done = raster::scale_copy(frame.data(), 8, 5, 1, 1, src, raster::area{0, 0, 2, 1}, 2, 2);
+    EXPECT_EQ(done.left, 1);
+    EXPECT_EQ(done.top, 1);
+    EXPECT_EQ(done.right, 6);
+    EXPECT_EQ(done.bottom, 4);
+    std::string got;
+    for (int y = 0; y < 5; y++) {
+        for (int x = 0; x < 8; x++) got += char('0' + frame[std::size_t(y * 8 + x)]);
+        got += '\n';
+    }
+    EXPECT_EQ(got, lines({"00000000", "01100000", "01100000", "00000220", "00000220"}));
+    // Cut at the frame's edge.
+    done = raster::scale_copy(frame.data(), 8, 5, 6, 3, src, raster::area{0, 0, 2, 1}, 2, 2);
+    EXPECT_EQ(done.right, 7);
+    EXPECT_EQ(done.bottom, 4);
+}
+
+}  // namespace
