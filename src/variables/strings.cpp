@@ -10,9 +10,13 @@
 // (whose size is no class size, the result of merging) holds its size in its second word.
 //
 // Invariants
-// - every list is in ascending address order, so a link always points higher; a link that does
-//   not, or that leaves the heap, can only come from a program that poked the heap, and is
-//   reported as an internal error rather than followed;
+// - a freed block goes onto the head of its class's list, so freeing costs the same however
+//   long the list is; collect() gathers and sorts all the blocks, merges neighbours and rebuilds
+//   the lists in ascending address order. The odd-sized list is only built there and stays in
+//   address order. A link that leaves the heap, that points at its own block or (on the odd-sized
+//   list) that points lower, can only come from a program that poked the heap, and is reported as
+//   an internal error rather than followed; a walk of the lists stops with that error once it has
+//   met more blocks than `freestrings` counts, so a poked loop cannot trap it;
 // - `freestrings` counts the blocks on all lists together;
 // - the lists are valid only until the heap is reset: clear_strings() runs at every reset.
 
@@ -77,44 +81,27 @@ void check_block(waddr p, std::uint32_t size) {
         broken();
 }
 
-// The link of a free block, checked: 0, or a block above `after` that fits in the heap.
-waddr next_link(waddr block, std::uint32_t next_size) {
+// The link of a free block, checked: 0, or another block that fits in the heap (and lies above
+// this one on the odd-sized list, which is kept in address order).
+waddr next_link(waddr block, std::uint32_t next_size, bool ordered = false) {
     waddr next = get32(block);
-    if (next != null_addr && (next <= block || !in_heap(next, next_size))) [[unlikely]]
+    if (next != null_addr && (next == block || (ordered && next < block) || !in_heap(next, next_size)))
+        [[unlikely]]
         broken();
     return next;
 }
 
-// Puts a block of class c on its list in address order. A block or list that is not sound raises
-// the internal error, or, with `quiet`, leaves everything as it was and answers false.
+// Puts a block of class c at the head of its list. A block that is not sound, or that is already
+// the head (a second release in a row), raises the internal error, or, with `quiet`, leaves
+// everything as it was and answers false.
 bool insert_block(int c, waddr text, bool quiet = false) {
     std::uint32_t size = binsizes[c];
-    auto fail = [quiet] {
+    if (!in_heap(text, size) || (text & 3) != 0 || binlists[c] == text) [[unlikely]] {
         if (!quiet) broken();
         return false;
-    };
-    if (!in_heap(text, size) || (text & 3) != 0) [[unlikely]]
-        return fail();
-    waddr head = binlists[c];
-    if (head == null_addr || text < head) {
-        put32(text, head);
-        binlists[c] = text;
-    } else {
-        if (head == text) return fail();   // already free: a second release would make a loop
-        waddr prev = head;
-        for (;;) {
-            waddr next = get32(prev);
-            if (next != null_addr && (next <= prev || !in_heap(next, size))) [[unlikely]]
-                return fail();
-            if (next == text) return fail();
-            if (next == null_addr || next > text) {
-                put32(text, next);
-                put32(prev, text);
-                break;
-            }
-            prev = next;
-        }
     }
+    put32(text, binlists[c]);
+    binlists[c] = text;
     ++freestrings;
     return true;
 }
@@ -139,7 +126,7 @@ waddr take_from_freelist(std::uint32_t size) {
         std::uint32_t have = get32(block + 4);
         if (have < 8 || (have & 3) != 0) broken();
         check_block(block, have);
-        waddr next = next_link(block, 8);
+        waddr next = next_link(block, 8, true);
         if (next != null_addr && next < block + have) broken();   // overlapping blocks
         if (have >= size) {
             std::uint32_t rest = have - size;
@@ -185,7 +172,7 @@ bool collect(bool& returned) {
         std::uint32_t size = get32(block + 4);
         if (size < 8 || (size & 3) != 0) broken();
         check_block(block, size);
-        waddr next = next_link(block, 8);
+        waddr next = next_link(block, 8, true);
         add(block, size);
         block = next;
     }
