@@ -10,13 +10,9 @@
 // (whose size is no class size, the result of merging) holds its size in its second word.
 //
 // Invariants
-// - a freed block goes onto the head of its class's list, so freeing costs the same however
-//   long the list is; collect() gathers and sorts all the blocks, merges neighbours and rebuilds
-//   the lists in ascending address order. The odd-sized list is only built there and stays in
-//   address order. A link that leaves the heap, that points at its own block or (on the odd-sized
-//   list) that points lower, can only come from a program that poked the heap, and is reported as
-//   an internal error rather than followed; a walk of the lists stops with that error once it has
-//   met more blocks than `freestrings` counts, so a poked loop cannot trap it;
+// - every list is in ascending address order, so a link always points higher; a link that does
+//   not, or that leaves the heap, can only come from a program that poked the heap, and is
+//   reported as an internal error rather than followed;
 // - `freestrings` counts the blocks on all lists together;
 // - the lists are valid only until the heap is reset: clear_strings() runs at every reset.
 
@@ -55,6 +51,10 @@ static_assert(binsizes[40] == 2048 && binsizes[45] == 65536);
 constexpr waddr emptystring = nullstring;   // handed out for zero-length texts; never read
 
 std::array<waddr, bin_count> binlists{};
+// The last block of each class's list when it is known, else 0: a block above it is appended
+// there without walking the list, so releasing blocks in ascending address order (clearing an
+// array) costs the same however long the list is. It is only trusted while its link is still 0.
+std::array<waddr, bin_count> bintails{};
 waddr freelist = null_addr;
 std::uint32_t freestrings = 0;
 std::uint32_t generation = 0;        // counts heap resets (clear_strings)
@@ -81,27 +81,51 @@ void check_block(waddr p, std::uint32_t size) {
         broken();
 }
 
-// The link of a free block, checked: 0, or another block that fits in the heap (and lies above
-// this one on the odd-sized list, which is kept in address order).
-waddr next_link(waddr block, std::uint32_t next_size, bool ordered = false) {
+// The link of a free block, checked: 0, or a block above `after` that fits in the heap.
+waddr next_link(waddr block, std::uint32_t next_size) {
     waddr next = get32(block);
-    if (next != null_addr && (next == block || (ordered && next < block) || !in_heap(next, next_size)))
-        [[unlikely]]
+    if (next != null_addr && (next <= block || !in_heap(next, next_size))) [[unlikely]]
         broken();
     return next;
 }
 
-// Puts a block of class c at the head of its list. A block that is not sound, or that is already
-// the head (a second release in a row), raises the internal error, or, with `quiet`, leaves
-// everything as it was and answers false.
+// Puts a block of class c on its list in address order. A block or list that is not sound raises
+// the internal error, or, with `quiet`, leaves everything as it was and answers false.
 bool insert_block(int c, waddr text, bool quiet = false) {
     std::uint32_t size = binsizes[c];
-    if (!in_heap(text, size) || (text & 3) != 0 || binlists[c] == text) [[unlikely]] {
+    auto fail = [quiet] {
         if (!quiet) broken();
         return false;
+    };
+    if (!in_heap(text, size) || (text & 3) != 0) [[unlikely]]
+        return fail();
+    waddr head = binlists[c];
+    waddr tail = bintails[c];
+    if (head == null_addr || text < head) {
+        put32(text, head);
+        binlists[c] = text;
+        if (head == null_addr) bintails[c] = text;
+    } else if (tail != null_addr && text > tail && get32(tail) == null_addr) {
+        put32(text, null_addr);
+        put32(tail, text);
+        bintails[c] = text;
+    } else {
+        if (head == text) return fail();   // already free: a second release would make a loop
+        waddr prev = head;
+        for (;;) {
+            waddr next = get32(prev);
+            if (next != null_addr && (next <= prev || !in_heap(next, size))) [[unlikely]]
+                return fail();
+            if (next == text) return fail();
+            if (next == null_addr || next > text) {
+                put32(text, next);
+                put32(prev, text);
+                if (next == null_addr) bintails[c] = text;
+                break;
+            }
+            prev = next;
+        }
     }
-    put32(text, binlists[c]);
-    binlists[c] = text;
     ++freestrings;
     return true;
 }
@@ -113,6 +137,7 @@ waddr take_block(int c) {
     std::uint32_t size = binsizes[c];
     check_block(head, size);
     binlists[c] = next_link(head, size);
+    if (head == bintails[c]) bintails[c] = null_addr;
     if (freestrings > 0) --freestrings;
     return head;
 }
@@ -126,7 +151,7 @@ waddr take_from_freelist(std::uint32_t size) {
         std::uint32_t have = get32(block + 4);
         if (have < 8 || (have & 3) != 0) broken();
         check_block(block, have);
-        waddr next = next_link(block, 8, true);
+        waddr next = next_link(block, 8);
         if (next != null_addr && next < block + have) broken();   // overlapping blocks
         if (have >= size) {
             std::uint32_t rest = have - size;
@@ -172,7 +197,7 @@ bool collect(bool& returned) {
         std::uint32_t size = get32(block + 4);
         if (size < 8 || (size & 3) != 0) broken();
         check_block(block, size);
-        waddr next = next_link(block, 8, true);
+        waddr next = next_link(block, 8);
         add(block, size);
         block = next;
     }
@@ -186,6 +211,7 @@ bool collect(bool& returned) {
             block = next;
         }
         binlists[c] = null_addr;
+        bintails[c] = null_addr;
     }
     freestrings = 0;
     std::sort(table.begin(), table.end());
@@ -217,6 +243,7 @@ bool collect(bool& returned) {
         auto [block, size] = *it;
         if (size <= std::uint32_t(max_string_length) && binsizes[find_bin(size)] == size) {
             int c = find_bin(size);
+            if (binlists[c] == null_addr) bintails[c] = block;
             put32(block, binlists[c]);
             binlists[c] = block;
         } else {
@@ -314,6 +341,7 @@ std::uint32_t heap_generation() { return generation; }
 void clear_strings() {
     ++generation;
     binlists.fill(null_addr);
+    bintails.fill(null_addr);
     freelist = null_addr;
     freestrings = 0;
 }
