@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -87,21 +88,35 @@ public:
     int width() const override { return cols; }
     int height() const override { return rows; }
 
-    void put_char(unsigned char c) override {
-        if (c >= 0x80 && utf8) {
-            // Characters above 127 are shown as the Latin-1 characters of the same codes.
-            std::putc(0xc0 | (c >> 6), stdout);
-            std::putc(0x80 | (c & 0x3f), stdout);
-        } else {
-            std::putc(c, stdout);
-        }
-        if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) at(cx, cy) = cell{c, fg, bg};
-        // After the last column the terminal holds its cursor there until the next character.
-        if (cx < cols - 1) cx++;
-    }
+    // One byte as one character: at a UTF-8 terminal a byte above 127 is the Latin-1 character
+    // of that code.
+    void put_char(unsigned char c) override { show(c); }
     void put_text(const char* text, std::size_t length) override {
         for (std::size_t i = 0; i < length; i++) put_char(static_cast<unsigned char>(text[i]));
     }
+    // Text at a UTF-8 terminal: the bytes of a valid UTF-8 sequence are shown as the one character
+    // they encode, any other byte above 127 as its Latin-1 character. The first byte of what may
+    // be a sequence is shown at once as its Latin-1 character, taking a column, and the rest are
+    // held back; when they complete the sequence, its character is written over that cell (which
+    // a wrap at the window's edge may have left behind on the line above), and they take no
+    // column. Bytes that break a sequence off show what was held back, then themselves.
+    int put_text_byte(unsigned char c) override {
+        int columns = 0;
+        if (held.need > 0) {
+            if (continues_held(c)) {
+                held.bytes[std::size_t(held.have++)] = c;
+                if (held.have == held.need) complete_held();
+                return 0;
+            }
+            columns = give_up_held();
+        }
+        int x = cx, y = cy;
+        show(c);
+        int need = utf8 ? sequence_length(c) : 0;
+        if (need > 1) held = held_sequence{{c, 0, 0, 0}, 1, need, x, y};
+        return columns + 1;
+    }
+    int end_text() override { return held.need > 0 ? give_up_held() : 0; }
     void carriage_return() override {
         std::putc('\r', stdout);
         cx = 0;
@@ -142,6 +157,7 @@ public:
         std::fputs("\x1b[2J\x1b[H", stdout);
         for (auto& c : cells) c = cell{' ', fg, bg};
         cx = cy = 0;
+        held.y = -1;
     }
     void clear_row(int y, int left, int right) override {
         if (y < 0 || y >= rows) return;
@@ -181,7 +197,7 @@ public:
                         bg = c.bg;
                         emit_colours();
                     }
-                    std::putc(c.ch, stdout);
+                    emit(c.ch);
                     cx++;
                 }
             }
@@ -245,14 +261,22 @@ public:
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', fg, bg});
         cx = clampi(cx, 0, cols - 1);
         cy = clampi(cy, 0, rows - 1);
+        held.y = -1;
         query_failed = false;
         return true;
     }
 
 private:
     struct cell {
-        unsigned char ch;
+        char32_t ch;               // the character shown: a byte's code, or what a sequence encodes
         int fg, bg;
+    };
+    // The bytes of a UTF-8 sequence that has begun, and the cell its first byte was shown in
+    // (y is -1 once that cell has been cleared or scrolled away).
+    struct held_sequence {
+        std::array<unsigned char, 4> bytes;
+        int have, need;            // need 0: nothing is held
+        int x, y;
     };
     int cols = 80, rows = 25;
     int cx = 0, cy = 0;
@@ -260,17 +284,116 @@ private:
     bool query_failed = false;
     bool utf8 = false;             // the terminal expects UTF-8
     std::vector<cell> cells;
+    held_sequence held{{0, 0, 0, 0}, 0, 0, 0, -1};
 
     static int clampi(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
-    void emit_colours() {
+    // Writes a character for the terminal: as UTF-8 when it expects that, else as its byte.
+    // Codes 128-159 are controls, not characters, which a terminal shows as nothing (or acts
+    // on): the replacement character stands in for them, so that each still takes its column.
+    void emit(char32_t code) {
+        if (utf8 && code >= 0x80 && code < 0xa0) code = 0xfffd;
+        if (!utf8 || code < 0x80) {
+            std::putc(int(code & 0xff), stdout);
+        } else if (code < 0x800) {
+            std::putc(int(0xc0 | (code >> 6)), stdout);
+            std::putc(int(0x80 | (code & 0x3f)), stdout);
+        } else if (code < 0x10000) {
+            std::putc(int(0xe0 | (code >> 12)), stdout);
+            std::putc(int(0x80 | ((code >> 6) & 0x3f)), stdout);
+            std::putc(int(0x80 | (code & 0x3f)), stdout);
+        } else {
+            std::putc(int(0xf0 | (code >> 18)), stdout);
+            std::putc(int(0x80 | ((code >> 12) & 0x3f)), stdout);
+            std::putc(int(0x80 | ((code >> 6) & 0x3f)), stdout);
+            std::putc(int(0x80 | (code & 0x3f)), stdout);
+        }
+    }
+    // Shows a character in the cell at the cursor, which moves one cell right (after the last
+    // column the terminal holds its cursor there until the next character).
+    void show(char32_t code) {
+        emit(code);
+        if (cx >= 0 && cx < cols && cy >= 0 && cy < rows) {
+            at(cx, cy) = cell{code, fg, bg};
+            if (held.need > 0 && cx == held.x && cy == held.y) held.y = -1;   // written over
+        }
+        if (cx < cols - 1) cx++;
+    }
+
+    // The length of the UTF-8 sequence that `c` begins, or 0 when it begins none.
+    static int sequence_length(unsigned char c) {
+        if (c >= 0xc2 && c <= 0xdf) return 2;
+        if (c >= 0xe0 && c <= 0xef) return 3;
+        if (c >= 0xf0 && c <= 0xf4) return 4;
+        return 0;
+    }
+    // Whether `c` goes on with the held sequence. The second byte is held to the ranges that
+    // keep out overlong forms, surrogates and codes above U+10FFFF.
+    bool continues_held(unsigned char c) const {
+        if ((c & 0xc0) != 0x80) return false;
+        if (held.have > 1) return true;
+        switch (held.bytes[0]) {
+        case 0xe0: return c >= 0xa0;
+        case 0xed: return c <= 0x9f;
+        case 0xf0: return c >= 0x90;
+        case 0xf4: return c <= 0x8f;
+        default: return true;
+        }
+    }
+    // The sequence is whole: its character replaces the first byte's in that byte's cell.
+    void complete_held() {
+        static constexpr unsigned char lead_bits[5] = {0, 0, 0x1f, 0x0f, 0x07};
+        char32_t code = held.bytes[0] & lead_bits[held.need];
+        for (int i = 1; i < held.need; i++) code = (code << 6) | (held.bytes[std::size_t(i)] & 0x3fu);
+        held.need = 0;
+        int x = held.x, y = held.y;
+        if (y < 0 || y >= rows || x < 0 || x >= cols) return;   // that cell is gone
+        at(x, y).ch = code;
+        redraw_cell(x, y);
+    }
+    // The sequence is broken off: its first byte keeps its cell; the others are shown at the
+    // cursor. Returns the columns they took.
+    int give_up_held() {
+        int count = held.have;
+        held.need = 0;
+        for (int i = 1; i < count; i++) show(held.bytes[std::size_t(i)]);
+        return count - 1;
+    }
+    // Writes the cell (x, y) again from the shadow, the cursor staying where it is.
+    void redraw_cell(int x, int y) {
+        const cell c = at(x, y);
+        bool recolour = c.fg != fg || c.bg != bg;
+        if (recolour) emit_colours(c.fg, c.bg);
+        if (y == cy && x == cx - 1) {
+            std::putc('\b', stdout);   // the usual case: the cell just left
+            emit(c.ch);
+        } else {
+            // Columns are set absolutely (which also ends a wait at the last column) and rows
+            // relatively, as every other move.
+            if (y < cy) std::fprintf(stdout, "\x1b[%dA", cy - y);
+            if (y > cy) std::fprintf(stdout, "\x1b[%dB", y - cy);
+            std::fprintf(stdout, "\x1b[%dG", x + 1);
+            emit(c.ch);
+            if (y < cy) std::fprintf(stdout, "\x1b[%dB", cy - y);
+            if (y > cy) std::fprintf(stdout, "\x1b[%dA", y - cy);
+            std::fprintf(stdout, "\x1b[%dG", cx + 1);
+        }
+        if (recolour) emit_colours(fg, bg);
+    }
+
+    void emit_colours() { emit_colours(fg, bg); }
+    static void emit_colours(int foreground, int background) {
         static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};   // PC order to ANSI order
-        int f = (fg & 8 ? 90 : 30) + ansi[fg & 7];
-        int b = (bg & 8 ? 100 : 40) + ansi[bg & 7];
+        int f = (foreground & 8 ? 90 : 30) + ansi[foreground & 7];
+        int b = (background & 8 ? 100 : 40) + ansi[background & 7];
         std::fprintf(stdout, "\x1b[0;%d;%dm", f, b);
     }
     void shadow_scroll(int left, int top, int right, int bottom, bool down) {
+        if (held.need > 0 && held.x >= left && held.x <= right && held.y >= top && held.y <= bottom) {
+            held.y += down ? 1 : -1;
+            if (held.y < top || held.y > bottom) held.y = -1;
+        }
         if (down) {
             for (int y = bottom; y > top; y--)
                 for (int x = left; x <= right; x++) at(x, y) = at(x, y - 1);

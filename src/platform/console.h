@@ -21,6 +21,18 @@ public:
     virtual void put_char(unsigned char c) = 0;
     // Writes a run of characters that fits on the line, as put_char would one by one.
     virtual void put_text(const char* text, std::size_t length) = 0;
+    // Writes one byte of the text stream and returns how many columns the cursor moved, for the
+    // driver to follow (wrapping at its window's edge after each). A console that shows a byte as
+    // one character (the usual case) moves one; a UTF-8 terminal groups the bytes of a UTF-8
+    // sequence into one character, so the bytes that complete one move none, and a sequence
+    // broken off can show the bytes it held back at once.
+    virtual int put_text_byte(unsigned char c) {
+        put_char(c);
+        return 1;
+    }
+    // The end of a run of text (a control code follows): a sequence still held back is given up
+    // and its bytes shown as they are. Returns the columns the cursor moved, as put_text_byte.
+    virtual int end_text() { return 0; }
     virtual void carriage_return() = 0;                // to column 0
     virtual void line_feed() = 0;                      // down a line; scrolls at the bottom
     virtual void move_to(int x, int y) = 0;            // absolute cursor position
@@ -43,8 +55,9 @@ public:
     virtual void flush() = 0;
 };
 
-// Whether the terminal expects UTF-8, as the locale of the environment says. Characters 128-255
-// are then shown, and read from the keyboard, as the Latin-1 characters of the same codes.
+// Whether the terminal expects UTF-8, as the locale of the environment says. Bytes of text that
+// form a valid UTF-8 sequence are then shown as the character they encode, and other bytes
+// 128-255 as the Latin-1 characters of the same codes; keys typed come as their Latin-1 codes.
 bool terminal_uses_utf8();
 
 // Makes the console for standard output: a terminal console when it is a terminal, otherwise the

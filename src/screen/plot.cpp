@@ -108,7 +108,8 @@ void flood_fill(int column, int row, std::uint8_t colour) {
 // at P1; a move (189) then clears what the copy did not cover of the source.
 void copy_rectangle(int code, int x3, int y3, int x2, int y2, int x1, int y1) {
     raster::area src{std::min(x3, x2), std::min(y3, y2), std::max(x3, x2), std::max(y3, y2)};
-    raster::area dst{x1, y1 - (src.bottom - src.top), x1 + (src.right - src.left), y1};
+    raster::area dst{x1, clamp_int(std::int64_t(y1) - src.bottom + src.top),
+                     clamp_int(std::int64_t(x1) + src.right - src.left), y1};
     raster::buffer& b = st.modescreen;
     b.blit(dst.left, dst.top, b, src.left, src.top, src.right, src.bottom);
     mark_area(dst);

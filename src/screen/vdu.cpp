@@ -161,18 +161,21 @@ void carriage_return() {
 int cell_x() { return 8 * st.xgupp; }
 int cell_y() { return 8 * st.ygupp; }
 
+// The graphics cursor moves with wrapping arithmetic, as the plot commands move it.
+int moved(int v, int by) { return int(std::uint32_t(v) + std::uint32_t(by)); }
+
 void vdu5_down() {
-    st.ylast -= cell_y();
+    st.ylast = moved(st.ylast, -cell_y());
     if (st.ylast < st.gwinbottom) st.ylast = st.gwintop;
 }
 
 void vdu5_up() {
-    st.ylast += cell_y();
+    st.ylast = moved(st.ylast, cell_y());
     if (st.ylast > st.gwintop) st.ylast = st.gwinbottom + cell_y() - 1;
 }
 
 void vdu5_left() {
-    st.xlast -= cell_x();
+    st.xlast = moved(st.xlast, -cell_x());
     if (st.xlast < st.gwinleft) {
         st.xlast = st.gwinright - cell_x() + 1;
         vdu5_up();
@@ -180,7 +183,7 @@ void vdu5_left() {
 }
 
 void vdu5_right() {
-    st.xlast += cell_x();
+    st.xlast = moved(st.xlast, cell_x());
     if (st.xlast > st.gwinright) {
         st.xlast = st.gwinleft;
         vdu5_down();
@@ -225,6 +228,22 @@ void advance_plain(std::int64_t n) {
     st.ytext = int(std::min<std::int64_t>(st.ytext + rows, st.twinbottom));
 }
 
+// Follows the console's cursor `columns` cells to the right, wrapping at the window's edge.
+void advance_text(int columns) {
+    for (; columns > 0; columns--) {
+        st.xtext++;
+        if (st.xtext > st.twinright) {
+            st.xtext = st.twinleft;
+            if (st.twinleft == 0) {
+                con().carriage_return();
+            } else {
+                place_cursor();
+            }
+            cursor_down();
+        }
+    }
+}
+
 void write_char(int c) {
     if (st.vdu5mode) {
         draw_vdu5_char(c);
@@ -242,21 +261,13 @@ void write_char(int c) {
         return;
     }
     if (c == 127) c = ' ';
-    con().put_char(static_cast<unsigned char>(c));
     if (st.plain) {
+        con().put_char(static_cast<unsigned char>(c));
         advance_plain(1);
         return;
     }
-    st.xtext++;
-    if (st.xtext > st.twinright) {
-        st.xtext = st.twinleft;
-        if (st.twinleft == 0) {
-            con().carriage_return();
-        } else {
-            place_cursor();
-        }
-        cursor_down();
-    }
+    // A terminal may show several bytes as one character (UTF-8): the cursor moves as it says.
+    advance_text(con().put_text_byte(static_cast<unsigned char>(c)));
 }
 
 // ---- windows ----
@@ -410,9 +421,10 @@ void clear_text_window() {
 // A character at the graphics cursor: only its set bits, in the graphics foreground colour, cut
 // to the graphics window; 127 blanks the cell in the graphics background colour.
 void draw_vdu5_char(int c) {
-    int x = st.xgupp > 0 ? st.xlast / st.xgupp : 0;
-    int y = st.ygupp > 0 ? (st.ygraphunits - st.ylast - 1) / st.ygupp : 0;
     raster::buffer& b = st.modescreen;
+    // A cell wholly off the mode screen draws nothing; its place is kept within reach of int.
+    int x = int(std::clamp<std::int64_t>(st.xlast / st.xgupp, -8, b.width()));
+    int y = int(std::clamp<std::int64_t>((std::int64_t(st.ygraphunits) - st.ylast - 1) / st.ygupp, -8, b.height()));
     if (c == 127) {
         b.draw_rect(x, y, x + 7, y + 7, std::uint8_t(st.graph_physbackcol));
     } else {
@@ -468,8 +480,6 @@ void end_screen() {
     st.started = false;
 }
 
-display::device* screen_display() { return st.graphmode == graphics_on ? st.device.get() : nullptr; }
-
 // One byte of the VDU stream.
 void emulate_vdu(int code) {
     start_if_needed();
@@ -488,7 +498,10 @@ void emulate_vdu(int code) {
         if (st.echo) after_output();
         return;
     }
-    if (!st.echo && !st.plain && !drawing()) con().flush();
+    if (!st.plain && !drawing()) {
+        advance_text(con().end_text());   // a control code ends the run of text
+        if (!st.echo) con().flush();
+    }
     st.vducmd = code;
     st.vduneeded = vdubytes[std::size_t(code)];
     st.vdunext = 0;
