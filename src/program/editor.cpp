@@ -195,6 +195,10 @@ void edit_line() {
 
 void clear_program() {
     forget_fast_forms();
+    // OLD can bring these lines back: they must not keep references to the variables and
+    // strings that go now.
+    if ((basicvars.run_flags & rf_has_offsets) && !(basicvars.misc_flags & mf_bad_program) && isvalidprog())
+        clear_varptrs();
     clear_varlists();
     clear_strings();
     // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
