@@ -211,7 +211,7 @@ void clear_program() {
     std::memcpy(host(basicvars.page), startmark.data(), startmark.size());
     preserve();
     mark_end(basicvars.program_start);
-    basicvars.lomem = basicvars.heap_top = basicvars.top + end_marker_size;
+    basicvars.lomem = basicvars.heap_top = align4(basicvars.top + end_marker_size);   // PAGE may be anywhere
     clear_heap();
     basicvars.stack_top = basicvars.himem;
     basicvars.heap_limit = basicvars.heap_top + heap_margin;
