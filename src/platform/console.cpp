@@ -290,7 +290,10 @@ private:
     cell& at(int x, int y) { return cells[std::size_t(y) * std::size_t(cols) + std::size_t(x)]; }
 
     // Writes a character for the terminal: as UTF-8 when it expects that, else as its byte.
+    // Codes 128-159 are controls, not characters, which a terminal shows as nothing (or acts
+    // on): the replacement character stands in for them, so that each still takes its column.
     void emit(char32_t code) {
+        if (utf8 && code >= 0x80 && code < 0xa0) code = 0xfffd;
         if (!utf8 || code < 0x80) {
             std::putc(int(code & 0xff), stdout);
         } else if (code < 0x800) {

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
 #include "platform/display.h"
@@ -121,11 +122,13 @@ public:
     ~window_display() override;
     bool open();
     void present(bool now) override;
+    bool present_due() const override { return clock::now() - last_present >= frame_interval; }
     std::vector<std::uint8_t> snapshot() const override;
     void poll_events() override { handle_events(0); }
     bool is_window() const override { return true; }
 
     void handle_events(int wait_ms);
+    void catch_up();
     bool take_key(window_key& key);
 
 private:
@@ -157,11 +160,23 @@ bool window_display::open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Only the displays the user has are tried (SDL would otherwise go on to drawing off the
+    // screen), unless a driver was asked for.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool x11 = std::getenv("DISPLAY") != nullptr && std::getenv("DISPLAY")[0] != 0;
+    bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("WAYLAND_DISPLAY")[0] != 0;
+    bool chosen = asked != nullptr && asked[0] != 0;
+    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
         return false;
     }
     sdl_started = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && (driver == nullptr || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0))) {
+        std::fprintf(stderr, "tolvan: no window: the display cannot be reached\n");
+        return false;
+    }
     window = SDL_CreateWindow("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frame_width,
                               frame_height, 0);
     if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
@@ -356,7 +371,14 @@ void window_display::handle_events(int wait_ms) {
         default: break;
         }
     }
-    if (clock::now() - last_present >= frame_interval) show_pending();
+}
+
+// Between frames, shows what the program has drawn since the last one: the screen brings the
+// frame up to date first (it leaves it behind while no present is due).
+void window_display::catch_up() {
+    if (!present_due()) return;
+    if (refresh != nullptr) refresh();
+    show_pending();
 }
 
 bool window_display::take_key(window_key& key) {
@@ -382,7 +404,9 @@ bool next_window_key(window_key& key) { return the_window != nullptr && the_wind
 
 void attend_window(int wait_ms) {
     window_attention = 0;
-    if (the_window != nullptr) the_window->handle_events(wait_ms);
+    if (the_window == nullptr) return;
+    the_window->handle_events(wait_ms);
+    if (the_window != nullptr) the_window->catch_up();
 }
 
 void flush_window() {

@@ -78,6 +78,9 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
         env.pop("EDITOR", None)
         env["TOLVAN_TEST"] = "1"
         env.pop("TOLVAN_DISPLAY", None)
+        # No case opens a window, even run from a desktop: graphics are headless or unavailable.
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+            env.pop(name, None)
         env.pop("TOLVAN_SCREENSHOT", None)
         if display is not None:
             env["TOLVAN_DISPLAY"] = display

@@ -6,7 +6,15 @@ its Unix socket (-nolisten tcp) and only with the cookie of a private authority 
 Then, on that display:
   - the window unit tests (tests/unit/window_test.cpp) run again on the real X server, where
     xdotool types at the window;
-  - the cases of the CASES table below run Tolvan programs in the window.
+  - every program of tests/programs/graphics that has a golden image runs in the window with
+    TOLVAN_SCREENSHOT, and the screenshot, read back from the window's renderer, must equal the
+    one the same program leaves headless, pixel for pixel;
+  - keys typed at the window with xdotool reach GET, INKEY, GET$ and INPUT;
+  - what the window shows is read from the X server itself while a program runs on without
+    drawing, and must equal the headless screenshot (what was drawn last is shown);
+  - closing the window (the window manager's WM_DELETE_WINDOW message) ends Tolvan with status
+    0 and its files closed, whether it is running or waiting for a key; Escape in the window
+    stops a running program.
 
 Usage: window_test.py --tolvan BIN --unit UNIT_TESTS [--verbose]
 Exits 0 when every case passes, 1 when one fails, and 77 (the CTest skip code) with a message
@@ -14,6 +22,7 @@ when no X server can be started here.
 """
 
 import argparse
+import ctypes
 import os
 import secrets
 import select
@@ -22,6 +31,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from runtests import read_png  # noqa: E402
 
 SKIP = 77
 TIMEOUT = 60
@@ -90,7 +102,172 @@ class XServer:
                 self.proc.wait()
 
 
-def unit_tests_on_x(server, args):
+# ---- the X server seen from outside: finding, reading and closing Tolvan's window ----
+
+class XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("client", XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class Xlib:
+    def __init__(self, env):
+        self.lib = ctypes.CDLL("libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XInternAtom.restype = ctypes.c_ulong
+        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                        ctypes.POINTER(XEvent)]
+        self.lib.XGetImage.restype = ctypes.POINTER(XImage)
+        self.lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.lib.XFlush.argtypes = [ctypes.c_void_p]
+        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        old = os.environ.get("XAUTHORITY")
+        os.environ["XAUTHORITY"] = env["XAUTHORITY"]
+        self.display = self.lib.XOpenDisplay(env["DISPLAY"].encode())
+        if old is None:
+            del os.environ["XAUTHORITY"]
+        else:
+            os.environ["XAUTHORITY"] = old
+        if not self.display:
+            raise RuntimeError("cannot open the X display")
+
+    def close_window(self, window):
+        """Asks the window to close, as a window manager does when its close button is pressed."""
+        event = XEvent()
+        event.client.type = 33  # ClientMessage
+        event.client.window = window
+        event.client.message_type = self.lib.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        event.client.format = 32
+        event.client.data[0] = self.lib.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
+        self.lib.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        self.lib.XFlush(self.display)
+
+    def pixels(self, window, width, height):
+        """The window's pixels as rows of RGB bytes, read from the X server."""
+        image = self.lib.XGetImage(self.display, window, 0, 0, width, height, 0xffffffff, 2)  # ZPixmap
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        im = image.contents
+        if im.bits_per_pixel != 32 or im.red_mask != 0xff0000 or im.blue_mask != 0xff:
+            raise RuntimeError(f"unexpected X image format ({im.bits_per_pixel} bits per pixel)")
+        raw = ctypes.string_at(im.data, im.bytes_per_line * height)
+        rows = []
+        for y in range(height):
+            line = raw[y * im.bytes_per_line:y * im.bytes_per_line + 4 * width]
+            row = bytearray(3 * width)
+            row[0::3], row[1::3], row[2::3] = line[2::4], line[1::4], line[0::4]
+            rows.append(bytes(row))
+        return rows
+
+    def __del__(self):
+        if getattr(self, "display", None):
+            self.lib.XCloseDisplay(self.display)
+
+
+def xdotool(server, *words):
+    return subprocess.run(["xdotool"] + list(words), env=server.env, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, timeout=30)
+
+
+def find_window(server):
+    """The id of Tolvan's window once it is shown, given the keyboard focus; None if it never is."""
+    found = xdotool(server, "search", "--sync", "--onlyvisible", "--name", "^Tolvan$")
+    ids = found.stdout.split()
+    if found.returncode != 0 or not ids:
+        return None
+    window = int(ids[0])
+    xdotool(server, "windowfocus", "--sync", str(window))
+    return window
+
+
+def first_difference(want, got, width):
+    """None when two lists of RGB rows are equal, else where and how they first differ."""
+    if len(want) != len(got):
+        return f"{len(got)} rows instead of {len(want)}"
+    count, first = 0, None
+    for y, (a, b) in enumerate(zip(want, got)):
+        if a == b:
+            continue
+        for x in range(width):
+            if a[3 * x:3 * x + 3] != b[3 * x:3 * x + 3]:
+                count += 1
+                if first is None:
+                    first = f"({x},{y}) is {tuple(b[3 * x:3 * x + 3])} instead of {tuple(a[3 * x:3 * x + 3])}"
+    return None if first is None else f"{count} pixels differ, first {first}"
+
+
+class Tolvan:
+    """Tolvan running a program in a folder of its own, on the X server or headless."""
+
+    def __init__(self, args, server, work, name, source, headless=False, files=()):
+        self.folder = os.path.join(work, name + ("-headless" if headless else ""))
+        os.makedirs(self.folder, exist_ok=True)
+        for f in files:
+            shutil.copy(f, self.folder)
+        with open(os.path.join(self.folder, name + ".bas"), "w") as f:
+            f.write(source)
+        env = dict(server.env)
+        env["TOLVAN_SCREENSHOT"] = os.path.join(self.folder, "screenshot.png")
+        env["TOLVAN_TEST"] = "1"
+        if headless:
+            env["TOLVAN_DISPLAY"] = "headless"
+            env.pop("DISPLAY", None)
+        self.proc = subprocess.Popen([args.tolvan, "-quit", name + ".bas"], cwd=self.folder, env=env,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def finish(self, timeout=TIMEOUT):
+        try:
+            out, err = self.proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            out, err = self.proc.communicate()
+            return None, out.decode("latin-1"), err.decode("latin-1")
+        return self.proc.returncode, out.decode("latin-1"), err.decode("latin-1")
+
+    def screenshot(self):
+        path = os.path.join(self.folder, "screenshot.png")
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return read_png(f.read())[2]
+
+    def file(self, name):
+        path = os.path.join(self.folder, name)
+        return open(path, "rb").read() if os.path.exists(path) else None
+
+
+def wait_for_line(proc, text, timeout=TIMEOUT):
+    """Reads the program's output until a line `text`; the lines read, or None at a timeout."""
+    lines, deadline = [], time.time() + timeout
+    while time.time() < deadline:
+        ready, _, _ = select.select([proc.stdout], [], [], 0.2)
+        if not ready:
+            continue
+        line = proc.stdout.readline()
+        if not line:
+            return None
+        lines.append(line.decode("latin-1").rstrip("\n"))
+        if lines[-1] == text:
+            return lines
+    return None
+
+
+def unit_tests_on_x(server, args, work):
     """Each window unit test, in a process of its own so that one that hangs is named."""
     env = dict(server.env)
     env["TOLVAN_TEST_X11"] = env["DISPLAY"]
@@ -119,8 +296,136 @@ def unit_tests_on_x(server, args):
     return None if not failed else "failed on the X server: " + ", ".join(failed)
 
 
+def graphics_programs(server, args, work):
+    """Every golden-image program of the suite draws the same pixels in the window as headless."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programs", "graphics")
+    names = sorted(n[:-4] for n in os.listdir(folder) if n.endswith(".bas")
+                   and os.path.exists(os.path.join(folder, n[:-4] + ".png")))
+    if not names:
+        return "no golden-image programs found in " + folder
+    files = [os.path.join(folder, n) for n in os.listdir(folder) if os.path.isfile(os.path.join(folder, n))]
+    problems = []
+    for name in names:
+        with open(os.path.join(folder, name + ".bas"), encoding="latin-1") as f:
+            source = f.read()
+        runs = [Tolvan(args, server, work, name, source, headless=h, files=files) for h in (True, False)]
+        (hs, hout, herr), (ws, wout, werr) = [r.finish() for r in runs]
+        if (ws, wout) != (hs, hout):
+            problems.append(f"{name}: in the window status {ws} and output {wout!r}{werr!r},"
+                            f" headless status {hs} and output {hout!r}{herr!r}")
+            continue
+        headless, window = runs[0].screenshot(), runs[1].screenshot()
+        if headless is None or window is None:
+            problems.append(f"{name}: no screenshot " + ("headless" if headless is None else "in the window"))
+            continue
+        diff = first_difference(headless, window, 800)
+        if diff is not None:
+            problems.append(f"{name}: the window's screenshot differs from the headless one: {diff}")
+    if args.verbose:
+        print("graphics programs compared: " + " ".join(names))
+    return "; ".join(problems) or None
+
+
+KEYS_PROGRAM = """MODE 1:CLG
+PRINT "ready"
+A%=GET:B%=GET:C%=GET:D%=GET
+PRINT A%;" ";B%;" ";C%;" ";D%
+INPUT "Name ";N$
+PRINT "[";N$;"]"
+K$=GET$:PRINT "<";K$;">"
+PRINT INKEY(1000)
+"""
+
+
+def keys_reach_the_program(server, args, work):
+    """Keys typed at the window: GET's codes (a character, Home, and Left as 0 then 140), a line
+    edited for INPUT, GET$ and INKEY."""
+    run = Tolvan(args, server, work, "keys", KEYS_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    xdotool(server, "type", "--delay", "30", "x")
+    xdotool(server, "key", "--delay", "30", "Home", "Left")
+    xdotool(server, "type", "--delay", "30", "Bob")
+    xdotool(server, "key", "--delay", "30", "BackSpace", "x", "Return", "Q", "ctrl+b")
+    status, out, err = run.finish()
+    # Lines of the plain text stream (standard output is a pipe); the echo of the edited line is
+    # the stream's business, only its prompt is looked at.
+    lines = out.split("\n")
+    want = ["       120 30 0 140", "Name ?", "[Box]", "<Q>", "         2", ""]
+    if status != 0 or len(lines) != len(want) or any(
+            got != w if i != 1 else not got.startswith(w) for i, (got, w) in enumerate(zip(lines, want))):
+        return f"status {status}, output {out!r} {err!r}; expected the lines {want}"
+    return None
+
+
+DRAWING = """MODE 28
+FOR I%=0 TO 999
+GCOL I% MOD 64:RECTANGLE FILL (I%*37) MOD 1200,(I%*91) MOD 900,40,30
+NEXT
+GCOL 63:CIRCLE FILL 640,480,100
+F%=OPENOUT "out.dat":PRINT#F%,"kept",42:BPUT#F%,65
+PRINT "ready"
+"""
+
+
+def close_ends_tolvan(server, args, work):
+    """A program that has drawn and runs on without drawing or reading keys: the window shows all
+    it drew; closing the window ends Tolvan with status 0 and the file closed. Then the same with
+    the program waiting for a key, and Escape typed in the window stopping a loop."""
+    # The reference closes its file itself: at an exit with files open a note is printed, which
+    # the live window does not show yet.
+    reference = Tolvan(args, server, work, "drawing", DRAWING + "CLOSE#F%\n", headless=True)
+    hs, hout, herr = reference.finish()
+    headless, data = reference.screenshot(), reference.file("out.dat")
+    if hs != 0 or headless is None or not data:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    problems = []
+    x = Xlib(server.env)
+    for name, ending in (("looping", "REPEAT:UNTIL FALSE\n"), ("waiting", "A%=GET:PRINT \"got\";A%\n")):
+        run = Tolvan(args, server, work, name, DRAWING + ending)
+        window = find_window(server)
+        if window is None:
+            run.finish(1)
+            problems.append(f"{name}: no window was shown")
+            continue
+        time.sleep(0.5)
+        seen = x.pixels(window, 800, 600)
+        diff = first_difference(headless, seen, 800)
+        if diff is not None:
+            problems.append(f"{name}: the window does not show all that was drawn: {diff}")
+        x.close_window(window)
+        status, out, err = run.finish()
+        if status != 0 or not out.startswith(hout):
+            problems.append(f"{name}: closing the window gave status {status}, output {out!r} {err!r}")
+        if run.file("out.dat") != data:
+            problems.append(f"{name}: the file was not closed: {run.file('out.dat')!r} instead of {data!r}")
+        if run.screenshot() is None:
+            problems.append(f"{name}: no screenshot was written at exit")
+
+    run = Tolvan(args, server, work, "escape", "ON ERROR PRINT \"stopped: \";REPORT$:END\nMODE 1:CLG\n"
+                 "REPEAT:UNTIL FALSE\n")
+    if find_window(server) is None:
+        run.finish(1)
+        problems.append("escape: no window was shown")
+    else:
+        time.sleep(0.2)
+        xdotool(server, "key", "Escape")
+        status, out, err = run.finish(20)
+        if status != 0 or "stopped: Escape" not in out:
+            problems.append(f"escape: status {status}, output {out!r} {err!r}")
+    return "; ".join(problems) or None
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
+    ("graphics programs in the window", graphics_programs),
+    ("keys typed at the window", keys_reach_the_program),
+    ("closing the window", close_ends_tolvan),
 ]
 
 
@@ -130,6 +435,7 @@ def main():
     parser.add_argument("--unit")
     parser.add_argument("--verbose", action="store_true")
     args = parser.parse_args()
+    args.tolvan = os.path.abspath(args.tolvan)
     with tempfile.TemporaryDirectory(prefix="tolvan-window-") as work:
         server = XServer(work)
         why = server.start()
@@ -141,7 +447,10 @@ def main():
             for name, case in CASES:
                 if case is unit_tests_on_x and not args.unit:
                     continue
-                problem = case(server, args)
+                try:
+                    problem = case(server, args, work)
+                except (RuntimeError, OSError, subprocess.SubprocessError) as e:
+                    problem = f"{type(e).__name__}: {e}"
                 if problem is None:
                     print(f"ok   {name}")
                 else:

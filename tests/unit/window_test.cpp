@@ -145,6 +145,9 @@ TEST(window_display, needs_a_display_to_open_on) {
     EXPECT_EQ(display::make_window_display(), nullptr);
     EXPECT_EQ(display::open_display(), nullptr);
     EXPECT_FALSE(display::window_open());
+    // A display named but not there: SDL would fall back to drawing off the screen.
+    env.set("DISPLAY", ":9999");
+    EXPECT_EQ(display::make_window_display(), nullptr);
     env.set("TOLVAN_DISPLAY", "headless");
     auto headless = display::open_display();
     ASSERT_NE(headless, nullptr);

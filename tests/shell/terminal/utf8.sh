@@ -1,7 +1,7 @@
 # What a UTF-8 terminal shows (a tmux pane of 40 by 16): bytes that form UTF-8 sequences are the
-# characters they encode, other bytes 128-255 their Latin-1 characters, and the cursor counts one
-# column per character shown, so POS, TAB and the wrap at the edge of the screen or of a text
-# window all fall where the characters are.
+# characters they encode, other bytes 128-255 their Latin-1 characters (the controls 128-159, by
+# either road, the replacement character), and the cursor counts one column per character shown,
+# so POS, TAB and the wrap at the edge of the screen or of a text window fall where they are.
 export LC_ALL=C.UTF-8
 runs=0
 # Runs a program in a fresh pane (of a tmux server of its own), types the second argument if one
@@ -33,6 +33,7 @@ show fixtures/text.bas
 #> café! xâ£y10
 #> ♛32
 #> é Ã|
+#> a�2Jb�c7
 #> é    |
 #> ---------------------------------------é
 #> #1
