@@ -569,7 +569,7 @@ waddr order_lines(waddr start, waddr end) {
 using file_bytes = std::vector<std::uint8_t>;
 
 // A file larger than this cannot be a program: it is refused before memory runs out reading it.
-constexpr std::size_t max_program_file = std::size_t(256) << 20;
+constexpr std::size_t max_program_file = std::size_t(64) << 20;
 
 // Reads the open file to its end and closes it: "Could not read file '%s'" when reading fails,
 // "The interpreter has run out of memory" for a file too large to be a program.

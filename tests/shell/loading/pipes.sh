@@ -44,3 +44,7 @@ mkdir adir
 "$TOLVAN" -quit adir; echo "status $?"
 #> Could not read file 'adir'
 #> status 1
+# a file that never ends is given up once it is larger than any program could be
+"$TOLVAN" -quit /dev/zero; echo "status $?"
+#> The interpreter has run out of memory
+#> status 1
