@@ -21,6 +21,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "platform/window_events.h"
 #include "program/tokens.h"
@@ -217,8 +218,15 @@ argument fetch_return(lvalue& caller, int n) {
 
 // An ordinary argument: any expression.
 argument fetch_value() {
-    expression();
     argument a;
+    fast_number fast;
+    if (fast_expression(fast)) {
+        a.kind = fast.is_int ? item_int : item_float;
+        a.ival = fast.i;
+        a.fval = fast.d;
+        return a;
+    }
+    expression();
     a.kind = get_topitem();
     switch (a.kind) {
         case item_int:
@@ -380,14 +388,17 @@ void push_oneparm(waddr formal, int n, waddr name) {
 
 // The short path: the only formal is a plain integer variable.
 void push_singleparm(waddr formal, waddr name) {
-    expression();
+    fast_number fast;
+    bool known = fast_expression(fast);
+    if (!known) expression();
     if (byte_at(basicvars.current) != ')') {
         if (byte_at(basicvars.current) == ',') error(err_toomany, procfn_display(name).c_str());
         error(err_rparmiss);
     }
     basicvars.current++;
     std::int32_t v;
-    switch (get_topitem()) {
+    if (known) v = fast.is_int ? fast.i : to_int(fast.d);
+    else switch (get_topitem()) {
         case item_int:
             v = pop_int();
             break;

@@ -19,6 +19,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "expressions/fncall.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
@@ -191,12 +192,14 @@ void exec_endproc() {
 void exec_fnreturn() {
     if (basicvars.proc_block == 0 || innermost_fn_block() == 0) error(err_fnreturn);
     basicvars.current++;
-    expression();
-    stack_item_kind kind = get_topitem();
-    std::int32_t ival = 0;
-    double fval = 0.0;
+    fast_number fast;
+    bool known = fast_expression(fast);
+    if (!known) expression();
+    stack_item_kind kind = known ? (fast.is_int ? item_int : item_float) : get_topitem();
+    std::int32_t ival = fast.i;
+    double fval = fast.d;
     string_value text{0, nullstring};
-    switch (kind) {
+    if (!known) switch (kind) {
         case item_int:
             ival = pop_int();
             break;

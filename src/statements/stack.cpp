@@ -853,7 +853,7 @@ void discard(stack_item_kind kind) {
         pop_fn();
         return;
     case item_local:
-        restore(1);
+        restore_local();
         return;
     case item_retparm:
         restore_retparm(1);

@@ -51,6 +51,10 @@ static_assert(binsizes[40] == 2048 && binsizes[45] == 65536);
 constexpr waddr emptystring = nullstring;   // handed out for zero-length texts; never read
 
 std::array<waddr, bin_count> binlists{};
+// The last block of each class's list when it is known, else 0: a block above it is appended
+// there without walking the list, so releasing blocks in ascending address order (clearing an
+// array) costs the same however long the list is. It is only trusted while its link is still 0.
+std::array<waddr, bin_count> bintails{};
 waddr freelist = null_addr;
 std::uint32_t freestrings = 0;
 std::uint32_t generation = 0;        // counts heap resets (clear_strings)
@@ -96,9 +100,15 @@ bool insert_block(int c, waddr text, bool quiet = false) {
     if (!in_heap(text, size) || (text & 3) != 0) [[unlikely]]
         return fail();
     waddr head = binlists[c];
+    waddr tail = bintails[c];
     if (head == null_addr || text < head) {
         put32(text, head);
         binlists[c] = text;
+        if (head == null_addr) bintails[c] = text;
+    } else if (tail != null_addr && text > tail && get32(tail) == null_addr) {
+        put32(text, null_addr);
+        put32(tail, text);
+        bintails[c] = text;
     } else {
         if (head == text) return fail();   // already free: a second release would make a loop
         waddr prev = head;
@@ -110,6 +120,7 @@ bool insert_block(int c, waddr text, bool quiet = false) {
             if (next == null_addr || next > text) {
                 put32(text, next);
                 put32(prev, text);
+                if (next == null_addr) bintails[c] = text;
                 break;
             }
             prev = next;
@@ -126,6 +137,7 @@ waddr take_block(int c) {
     std::uint32_t size = binsizes[c];
     check_block(head, size);
     binlists[c] = next_link(head, size);
+    if (head == bintails[c]) bintails[c] = null_addr;
     if (freestrings > 0) --freestrings;
     return head;
 }
@@ -199,6 +211,7 @@ bool collect(bool& returned) {
             block = next;
         }
         binlists[c] = null_addr;
+        bintails[c] = null_addr;
     }
     freestrings = 0;
     std::sort(table.begin(), table.end());
@@ -230,6 +243,7 @@ bool collect(bool& returned) {
         auto [block, size] = *it;
         if (size <= std::uint32_t(max_string_length) && binsizes[find_bin(size)] == size) {
             int c = find_bin(size);
+            if (binlists[c] == null_addr) bintails[c] = block;
             put32(block, binlists[c]);
             binlists[c] = block;
         } else {
@@ -327,6 +341,7 @@ std::uint32_t heap_generation() { return generation; }
 void clear_strings() {
     ++generation;
     binlists.fill(null_addr);
+    bintails.fill(null_addr);
     freelist = null_addr;
     freestrings = 0;
 }
