@@ -6,7 +6,7 @@ ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps build build-asan run test test-normal test-asan install clean
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan install clean
 
 all: build
 
@@ -20,6 +20,13 @@ build: deps
 build-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
+
+# The libFuzzer targets (clang, ASan+UBSan): build-fuzz/fuzz_tokens, fuzz_load, fuzz_exec.
+build-fuzz:
+	@tools/deps.sh fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTOLVAN_FUZZ=ON \
+		-DTOLVAN_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
 
 run: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -38,4 +45,4 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -3,6 +3,8 @@
 # As root it installs what is missing with apt-get; otherwise it says exactly what to install.
 set -eu
 need=(g++ cmake make python3 pkg-config libgtest-dev libpng-dev libsdl2-dev xvfb xauth man-db groff-base tmux xdotool)
+# `deps.sh fuzz`: the libFuzzer targets need clang as well (the normal build and tests do not).
+[ "${1:-}" = fuzz ] && need+=(clang)
 missing=()
 for pkg in "${need[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

@@ -57,7 +57,8 @@ constexpr auto statements = [] {
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = bad_token;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = bad_token;
     for (int c = 0xee; c <= 0xfb; ++c) t[c] = bad_token;
-    t[' '] = t[0x7f] = t['@'] = t['_'] = t['`'] = t[tk_fn] = t[tk_rem] = bad_token;
+    t[' '] = t[0x7f] = t['_'] = t['`'] = t[tk_fn] = t[tk_rem] = bad_token;
+    t['@'] = bad_syntax;   // typed alone ('@%' is a variable): a mistake, not damage
     t[tk_eol] = next_line;
     t[tk_xvar] = exec_assignment;
     for (int c = tk_arrayvar; c <= tk_statindvar; ++c) t[c] = exec_assignment;

@@ -431,7 +431,8 @@ void exec_new() {
     if (!at_end()) {
         std::int32_t n = get_number();
         check_ateol();
-        std::uint32_t size = std::uint32_t(n);   // a negative size is far too big
+        // A size below the smallest workspace (a negative one too) gives the smallest.
+        std::uint32_t size = n < 0 ? min_worksize : std::uint32_t(n);
         if (size == 0) size = default_worksize;
         if (size < min_worksize) size = min_worksize;
         // Every Basic address must stay a positive integer, so the workspace ends below 2^31.

@@ -217,7 +217,9 @@ void clear_program() {
     basicvars.error_line = 0;
     basicvars.error_number = 0;
     basicvars.error_handler = null_addr;
-    basicvars.escape_flag = 0;
+    // A program that CHAINs (or RUNs "file") keeps an Escape pressed while the file loads: its
+    // next loop raises it, so that a program that chains itself can be stopped.
+    if (!(basicvars.run_flags & rf_running)) basicvars.escape_flag = 0;
     basicvars.misc_flags &= ~mf_bad_program;
     basicvars.run_flags |= rf_close_on_error;
     basicvars.run_flags &= ~(rf_running | rf_has_offsets | rf_has_variables | rf_making_local);

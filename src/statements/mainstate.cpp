@@ -180,10 +180,14 @@ waddr computed_line() {
 // Jumps to the target of an IF branch: a statement, or for a single-line IF a line number.
 void take_if_branch(waddr token, waddr dest) {
     if (byte_at(token) == tk_singlif || byte_at(token) == tk_xif) {
-        if (byte_at(dest) == tk_linenum)
+        // A line number after THEN or ELSE is a GOTO, and like GOTO may close a loop.
+        if (byte_at(dest) == tk_linenum) {
+            check_escape();
             dest = checked_dest(get_address(dest));
-        else if (byte_at(dest) == tk_xlinenum)
+        } else if (byte_at(dest) == tk_xlinenum) {
+            check_escape();
             dest = set_linedest(dest);
+        }
     }
     jump(token, dest);
 }
@@ -347,6 +351,7 @@ void exec_onbranch() {
                 basicvars.current = p;
                 dest = computed_line();
         }
+        check_escape();   // as GOTO and GOSUB do: the jump may close a loop
         if (b == tk_gosub) {
             basicvars.current = statement_end(p);
             if (byte_at(basicvars.current) == ':') basicvars.current++;
@@ -587,7 +592,7 @@ void exec_while() {
     waddr condition = token + 3;
     basicvars.current = condition;
     if (eval_condition()) {
-        check_ateol();
+        // The body may follow on the same line, with or without a ':' before it.
         basicvars.current = statement_after(basicvars.current, true);
         push_while(condition);
         return;

@@ -175,11 +175,18 @@ void oscli_to(const std::string& command, const lvalue& array, const lvalue& cou
     if (count_target.type != vt_nothing) store_value(count_target, std::int32_t(index - 1), true);
 }
 
+// A RUN or CHAIN made by a running program starts it again, and the start clears Escape: a
+// pending Escape is raised first, so that a program that runs itself can be stopped.
+void raise_pending_escape() {
+    if ((basicvars.run_flags & rf_running) && basicvars.escape_flag) error(err_escape);
+}
+
 }   // namespace
 
 // CHAIN name: loads the program and carries on at its first line in this statement loop. The
 // chained program counts as running, as one started by RUN does.
 void exec_chain() {
+    raise_pending_escape();
     basicvars.current++;
     expression();
     std::string name = short_text(pop_text());
@@ -199,6 +206,7 @@ void exec_chain() {
 
 // RUN, RUN line, RUN "file".
 void exec_run() {
+    raise_pending_escape();
     basicvars.current++;
     if (isateol(basicvars.current)) {
         start_run(null_addr);
@@ -448,6 +456,8 @@ void exec_wait() {
     std::int32_t delay = eval_integer();
     check_ateol();
     emulate_waitdelay(delay);
+    // Escape ends the wait early; it is raised here, at the WAIT, not at some later loop.
+    if (basicvars.escape_flag) error(err_escape);
 }
 
 // TRACE ON | OFF | TO file | CLOSE | option [ON | OFF], the options being PROC, FN, STEP, GOTO

@@ -81,13 +81,14 @@ std::string plain_output(const bytes& codes) {
 TEST_F(Dispatch, OperatorsConstantsAndPunctuationAreSyntaxErrors) {
     const int syntax[] = {'"', ')', ',', '#', '%', '&', '\'', '(', '*', '+', '-', '.', '/', ';', '<', '>', '\\',
                           '^', '{', '}', '~', 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x80,
-                          0x81, 0x82, 0x86, 0x8a, 0x8c, 0xaa, 0xbf, 0xc0, 0xd9, 0xdf, 0xe1, 0xe3, 0xfe};
+                          0x81, 0x82, 0x86, 0x8a, 0x8c, 0xaa, 0xbf, 0xc0, 0xd9, 0xdf, 0xe1, 0xe3, 0xfe,
+                          '@'};   // "@" can be typed alone where a statement starts
     for (int token : syntax) EXPECT_EQ(run_with(token), "Syntax error") << std::hex << token;
 }
 
 TEST_F(Dispatch, BytesThatNeverAppearInAnExecutableFormAreInternalErrors) {
-    const int broken[] = {0x0e, 0x0f, 0x19, 0x1d, 0x1e, 0x1f, ' ', '0', '9', 'A', 'Z', 'a', 'z', '@',
-                          '_', '`', 0x7f, 0xad, 0xd1, 0xee, 0xfb};
+    const int broken[] = {0x0e, 0x0f, 0x19, 0x1d, 0x1e, 0x1f, ' ', '0', '9', 'A', 'Z', 'a', 'z', '_',
+                          '`', 0x7f, 0xad, 0xd1, 0xee, 0xfb};
     for (int token : broken)
         EXPECT_EQ(run_with(token), "The interpreter has gone wrong at line 10 in statement") << std::hex << token;
 }

@@ -7,7 +7,7 @@
 70 REPEAT:UNTIL "x":REM expect: Type mismatch: number wanted
 80 WHILE "x":REM expect: Type mismatch: number wanted
 90 WHILE TRUE:ENDWHILE 1:REM expect: Syntax error
-100 WHILE TRUE PRINT:REM expect: Syntax error
+100 WHILE TRUE PRINT "body":REM expect: body
 110 WHILE FALSE:REM expect: Cannot find 'ENDWHILE' matching this 'WHILE'
 120 PRINT "end"
 130 REM expect: end

@@ -1,0 +1,46 @@
+// fuzz_load.cpp - loading a program file and a library file, in the text or the tokenised
+// format, from any bytes: the load ends in a program of well-formed lines that list, or in a
+// Basic error with a well-formed program left. An internal error is a finding.
+
+#include <string>
+
+#include "fuzz_support.h"
+#include "variables/variables.h"
+
+namespace {
+
+std::string file_path() {
+    static std::string path;
+    if (path.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string dir = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tolvan-fuzz-XXXXXX";
+        if (mkdtemp(dir.data()) == nullptr) fuzz::finding("cannot make a folder for the files");
+        path = dir + "/program";
+    }
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::start_interpreter();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::start_interpreter();
+    fuzz::fresh_state();
+    const std::string path = file_path();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) fuzz::finding("cannot write the file");
+    if (size > 0) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    if (!fuzz::completes([&] { read_basic(path.c_str()); }) && fuzz::internal_error_reported())
+        fuzz::finding("internal error loading a program");
+    fuzz::check_program_lists();
+    fuzz::fresh_state();
+    if (!fuzz::completes([&] { read_library(path.c_str(), true); }) && fuzz::internal_error_reported())
+        fuzz::finding("internal error loading a library");
+    std::remove(path.c_str());
+    return 0;
+}
