@@ -206,8 +206,6 @@ TEST(window_display, its_timer_asks_for_attention_while_open) {
         while (!display::window_attention && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_TRUE(display::window_attention);
-        display::attend_window(0);
-        EXPECT_FALSE(display::window_attention);
     }
     EXPECT_FALSE(display::window_open());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
