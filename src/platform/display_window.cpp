@@ -266,7 +266,9 @@ void window_display::show_pending() {
 void window_display::present(bool now) {
     clock::time_point t = clock::now();
     if (!now && t - last_present < frame_interval) return;
-    if (t - last_events >= frame_interval) handle_events(0);
+    // A program that draws keeps the window answering here. A flush does not look at events: it
+    // comes from a reader of keys, which does, or from the exit, which must not be re-entered.
+    if (!now && t - last_events >= frame_interval) handle_events(0);
     show_pending();
 }
 

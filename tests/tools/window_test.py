@@ -371,7 +371,7 @@ def terminal_and_window_keys(server, args, work):
     folder = os.path.join(work, "both")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "both.bas"), "w") as f:
-        f.write('MODE 1:CLG\nPRINT "ready"\nA%=GET:B%=GET:C%=GET:D%=GET\nPRINT A%;" ";B%;" ";C%;" ";D%\n')
+        f.write('MODE 1:CLG\nPRINT "ready"\nA%=GET:PRINT A%\nB%=GET:PRINT B%\nC%=GET:D%=GET:PRINT C%;" ";D%\n')
     env = dict(server.env)
     env["TOLVAN_TEST"] = "1"
     proc = subprocess.Popen([args.tolvan, "-quit", "both.bas"], cwd=folder, env=env, stdin=slave,
@@ -381,19 +381,21 @@ def terminal_and_window_keys(server, args, work):
         if wait_for_line(proc, "ready") is None or find_window(server) is None:
             proc.kill()
             return "the program did not start in a window"
+        # Each key is typed once the one before it has been read.
         os.write(master, b"t")
-        time.sleep(0.3)
-        xdotool(server, "type", "w")
-        time.sleep(0.3)
-        os.write(master, b"\x1b[D")
-        try:
-            out, err = proc.communicate(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
+        got = wait_for_line(proc, "       116")
+        if got is not None:
+            xdotool(server, "type", "w")
+            got = wait_for_line(proc, "       119")
+        if got is not None:
+            os.write(master, b"\x1b[D")
+            got = wait_for_line(proc, "         0 140")
+        if got is None:
             proc.kill()
-            out, err = proc.communicate()
-        out = out.decode("latin-1")
-        if proc.returncode != 0 or out != "       116 119 0 140\n":
-            return f"status {proc.returncode}, output {out!r} {err.decode('latin-1')!r}"
+        out, err = proc.communicate(timeout=TIMEOUT)
+        if got is None or proc.returncode != 0:
+            return (f"status {proc.returncode}, the keys typed were not read in turn"
+                    f" ({out.decode('latin-1')!r} {err.decode('latin-1')!r})")
         return None
     finally:
         os.close(master)
@@ -429,9 +431,14 @@ def close_ends_tolvan(server, args, work):
             run.finish(1)
             problems.append(f"{name}: no window was shown")
             continue
-        time.sleep(0.5)
-        seen = x.pixels(window, 800, 600)
-        diff = first_difference(headless, seen, 800)
+        # The program draws for a while (longer under the sanitizers); once it has done, the
+        # window must come to show all of it, the program drawing no more.
+        deadline = time.time() + TIMEOUT / 2
+        while True:
+            diff = first_difference(headless, x.pixels(window, 800, 600), 800)
+            if diff is None or time.time() > deadline:
+                break
+            time.sleep(0.2)
         if diff is not None:
             problems.append(f"{name}: the window does not show all that was drawn: {diff}")
         x.close_window(window)
