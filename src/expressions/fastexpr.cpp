@@ -86,7 +86,7 @@ double fval(std::uint32_t n);
 waddr element_address(waddr record, std::int32_t type, std::int32_t subscript, std::uint32_t size) {
     if (gets32(record + vr_type) != type) return null_addr;
     waddr d = get32(record + vr_value);
-    if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
+    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
     std::uint32_t count = get32(d + ad_dims);
     if (std::uint32_t(subscript) >= count || get32(d + ad_total) != count) return null_addr;
     waddr elements = get32(d + ad_elements);
@@ -380,7 +380,7 @@ struct decoder {
         std::int32_t type = gets32(record + vr_type);
         if (type != vt_intarray && type != vt_floatarray) return fail();
         waddr d = get32(record + vr_value);
-        if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
+        if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
         (void)token;
         pos += 5;
         std::uint32_t subscript = expression();
