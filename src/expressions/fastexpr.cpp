@@ -552,7 +552,6 @@ struct decoder {
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
 [[gnu::noinline]] slot* decode_at(waddr position) {
-    if (slots.empty()) slots.resize(slot_count);
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
     if (s.position != position) {
@@ -586,9 +585,12 @@ bool fast_expression(fast_number& out) {
     waddr position = basicvars.current;
     if (!in_program(position)) return false;
     slot* s;
-    if (!slots.empty() && slots[position & (slot_count - 1)].position == position &&
-        slots[position & (slot_count - 1)].usable) [[likely]] {
-        s = &slots[position & (slot_count - 1)];
+    if (slots.empty()) [[unlikely]]
+        slots.resize(slot_count);
+    s = &slots[position & (slot_count - 1)];
+    if (s->position == position && s->usable) [[likely]] {
+    } else if (s->position == position && s->tries >= max_tries) {
+        return false;   // known not to decode
     } else {
         s = decode_at(position);
         if (s == nullptr) return false;
