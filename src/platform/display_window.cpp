@@ -316,9 +316,11 @@ void window_display::key_down(const SDL_KeyboardEvent& event) {
         queue({-1, scan, modifiers});
         return;
     }
-    // Control characters: no text comes for them.
+    // Control characters: no text comes for them. Ctrl+C is the interrupt key, as at a terminal.
     if (ctrl) {
-        if (key >= SDLK_a && key <= SDLK_z) {
+        if (key == SDLK_c) {
+            if (escape_hook != nullptr) escape_hook();
+        } else if (key >= SDLK_a && key <= SDLK_z) {
             queue({int(key - SDLK_a) + 1, 0, 0});
         } else if (key == SDLK_LEFTBRACKET) {
             if (escape_hook != nullptr) escape_hook();
