@@ -519,6 +519,10 @@ void expression() {
         else push_float(value.d);
         return;
     }
+    general_expression();
+}
+
+void general_expression() {
     factor_table[byte_at(basicvars.current)]();
     std::uint32_t p = optable[byte_at(basicvars.current)];
     if (p == 0) return;
@@ -578,7 +582,7 @@ void factor() {
 std::int32_t eval_integer() {
     fast_number fast;
     if (fast_expression(fast)) return fast.is_int ? fast.i : to_int(fast.d);
-    expression();
+    general_expression();
     return pop_anyint();
 }
 

@@ -8,6 +8,7 @@
 // All of these read the executable form at current and leave current on the first token that
 // is not part of what they evaluated; they fail only through error().
 void expression();            // one expression: pushes its result as one operand item
+void general_expression();    // the same without trying the decoded form (fastexpr.h) first
 void factor();                // one operand, no binary operators ("Syntax error in expression")
 std::int32_t eval_integer();  // an expression as an integer, a float truncated by to_int
 std::int32_t eval_intfactor();   // the same for one operand

@@ -86,7 +86,7 @@ double fval(std::uint32_t n);
 waddr element_address(waddr record, std::int32_t type, std::int32_t subscript, std::uint32_t size) {
     if (gets32(record + vr_type) != type) return null_addr;
     waddr d = get32(record + vr_value);
-    if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
+    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
     std::uint32_t count = get32(d + ad_dims);
     if (std::uint32_t(subscript) >= count || get32(d + ad_total) != count) return null_addr;
     waddr elements = get32(d + ad_elements);
@@ -380,7 +380,7 @@ struct decoder {
         std::int32_t type = gets32(record + vr_type);
         if (type != vt_intarray && type != vt_floatarray) return fail();
         waddr d = get32(record + vr_value);
-        if (!in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
+        if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
         (void)token;
         pos += 5;
         std::uint32_t subscript = expression();
@@ -552,7 +552,6 @@ struct decoder {
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
 [[gnu::noinline]] slot* decode_at(waddr position) {
-    if (slots.empty()) slots.resize(slot_count);
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
     if (s.position != position) {
@@ -586,9 +585,12 @@ bool fast_expression(fast_number& out) {
     waddr position = basicvars.current;
     if (!in_program(position)) return false;
     slot* s;
-    if (!slots.empty() && slots[position & (slot_count - 1)].position == position &&
-        slots[position & (slot_count - 1)].usable) [[likely]] {
-        s = &slots[position & (slot_count - 1)];
+    if (slots.empty()) [[unlikely]]
+        slots.resize(slot_count);
+    s = &slots[position & (slot_count - 1)];
+    if (s->position == position && s->usable) [[likely]] {
+    } else if (s->position == position && s->tries >= max_tries) {
+        return false;   // known not to decode
     } else {
         s = decode_at(position);
         if (s == nullptr) return false;

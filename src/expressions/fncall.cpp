@@ -226,7 +226,7 @@ argument fetch_value() {
         a.fval = fast.d;
         return a;
     }
-    expression();
+    general_expression();
     a.kind = get_topitem();
     switch (a.kind) {
         case item_int:
@@ -390,7 +390,7 @@ void push_oneparm(waddr formal, int n, waddr name) {
 void push_singleparm(waddr formal, waddr name) {
     fast_number fast;
     bool known = fast_expression(fast);
-    if (!known) expression();
+    if (!known) general_expression();
     if (byte_at(basicvars.current) != ')') {
         if (byte_at(basicvars.current) == ',') error(err_toomany, procfn_display(name).c_str());
         error(err_rparmiss);

@@ -833,7 +833,7 @@ void assign_intvar() {
         check_ateol();
         v = std::uint32_t(fast.is_int ? fast.i : to_int(fast.d));
     } else {
-        expression();
+        general_expression();
         check_ateol();
         v = std::uint32_t(pop_intvalue());
     }
@@ -853,7 +853,7 @@ void assign_floatvar() {
         check_ateol();
         v = fast.is_int ? double(fast.i) : fast.d;
     } else {
-        expression();
+        general_expression();
         check_ateol();
         v = pop_floatvalue();
     }
@@ -894,7 +894,7 @@ void assign_staticvar() {
         else put32(a, get32(a) - v);
         return;
     }
-    expression();
+    general_expression();
     check_ateol();
     if (index == 0 && op == '=') {
         stack_item_kind kind = get_topitem();

@@ -91,7 +91,7 @@ bool eval_condition() {
         if (fast.is_int) return fast.i != 0;
         return std::isnan(fast.d) || std::fabs(fast.d) >= 1.0;
     }
-    expression();
+    general_expression();
     switch (get_topitem()) {
         case item_int:
             return pop_int() != 0;
@@ -763,7 +763,7 @@ void exec_case() {
     basicvars.current = token + 5;
     fast_number fast;
     bool known = fast_expression(fast);
-    if (!known) expression();
+    if (!known) general_expression();
     case_value cv{known ? (fast.is_int ? item_int : item_float) : get_topitem(), 0, 0.0, 0, 0};
     if (known) {
         cv.ival = fast.is_int ? fast.i : 0;

@@ -194,7 +194,7 @@ void exec_fnreturn() {
     basicvars.current++;
     fast_number fast;
     bool known = fast_expression(fast);
-    if (!known) expression();
+    if (!known) general_expression();
     stack_item_kind kind = known ? (fast.is_int ? item_int : item_float) : get_topitem();
     std::int32_t ival = fast.i;
     double fval = fast.d;

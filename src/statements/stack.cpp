@@ -805,6 +805,10 @@ void restore_retparm(int n) {
 
 void restore_parameters(int n) {
     if (n <= 0) return;
+    if (n == 1 && basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) {
+        restore_local();   // the common single value parameter
+        return;
+    }
     if (basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) restore(n);
     else restore_retparm(n);
 }
@@ -877,6 +881,13 @@ void discard(stack_item_kind kind) {
 }
 
 void empty_stack(stack_item_kind kind) {
+    // The error context and the operator stack an FN call leaves above its block own nothing:
+    // they go without the general removal.
+    if (kind == item_fn && basicvars.stack_top + entrysize[item_restart] + opstack_size < basicvars.safe_stack &&
+        top_kind() == item_restart && gets32(basicvars.stack_top + entrysize[item_restart]) == item_opstack) {
+        basicvars.stack_top += entrysize[item_restart] + opstack_size;
+        if (top_kind() == kind) return;
+    }
     do {
         discard(top_kind());
     } while (basicvars.stack_top < basicvars.safe_stack && top_kind() != kind);

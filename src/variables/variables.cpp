@@ -663,6 +663,13 @@ waddr checked_descriptor(waddr descriptor, std::uint32_t element_size) {
         return a <= basicvars.workspace_end && n <= basicvars.workspace_end - a;
     };
     std::uint32_t dims = get32(descriptor + ad_dimcount);
+    if (dims == 1) [[likely]] {   // the common case, without the loop
+        std::uint32_t total = get32(descriptor + ad_total);
+        if (total == 0 || get32(descriptor + ad_dims) != total ||
+            !in_workspace(get32(descriptor + ad_elements), std::uint64_t(total) * element_size)) [[unlikely]]
+            broken();
+        return descriptor;
+    }
     if (dims < 1 || dims > max_dimensions) [[unlikely]]
         broken();
     std::uint64_t product = 1;

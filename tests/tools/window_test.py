@@ -9,7 +9,8 @@ Then, on that display:
   - every program of tests/programs/graphics that has a golden image runs in the window with
     TOLVAN_SCREENSHOT, and the screenshot, read back from the window's renderer, must equal the
     one the same program leaves headless, pixel for pixel;
-  - keys typed at the window with xdotool reach GET, INKEY, GET$ and INPUT;
+  - keys typed at the window with xdotool reach GET, INKEY, GET$ and INPUT, and, with standard
+    input a terminal (a pseudo-terminal here), keys typed at either reach GET;
   - what the window shows is read from the X server itself while a program runs on without
     drawing, and must equal the headless screenshot (what was drawn last is shown);
   - closing the window (the window manager's WM_DELETE_WINDOW message) ends Tolvan with status
@@ -363,6 +364,43 @@ def keys_reach_the_program(server, args, work):
     return None
 
 
+def terminal_and_window_keys(server, args, work):
+    """With standard input a terminal, keys typed at the terminal and at the window both reach
+    the program, in the order typed."""
+    master, slave = os.openpty()
+    folder = os.path.join(work, "both")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "both.bas"), "w") as f:
+        f.write('MODE 1:CLG\nPRINT "ready"\nA%=GET:PRINT A%\nB%=GET:PRINT B%\nC%=GET:D%=GET:PRINT C%;" ";D%\n')
+    env = dict(server.env)
+    env["TOLVAN_TEST"] = "1"
+    proc = subprocess.Popen([args.tolvan, "-quit", "both.bas"], cwd=folder, env=env, stdin=slave,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    os.close(slave)
+    try:
+        if wait_for_line(proc, "ready") is None or find_window(server) is None:
+            proc.kill()
+            return "the program did not start in a window"
+        # Each key is typed once the one before it has been read.
+        os.write(master, b"t")
+        got = wait_for_line(proc, "       116")
+        if got is not None:
+            xdotool(server, "type", "w")
+            got = wait_for_line(proc, "       119")
+        if got is not None:
+            os.write(master, b"\x1b[D")
+            got = wait_for_line(proc, "         0 140")
+        if got is None:
+            proc.kill()
+        out, err = proc.communicate(timeout=TIMEOUT)
+        if got is None or proc.returncode != 0:
+            return (f"status {proc.returncode}, the keys typed were not read in turn"
+                    f" ({out.decode('latin-1')!r} {err.decode('latin-1')!r})")
+        return None
+    finally:
+        os.close(master)
+
+
 DRAWING = """MODE 28
 FOR I%=0 TO 999
 GCOL I% MOD 64:RECTANGLE FILL (I%*37) MOD 1200,(I%*91) MOD 900,40,30
@@ -393,9 +431,14 @@ def close_ends_tolvan(server, args, work):
             run.finish(1)
             problems.append(f"{name}: no window was shown")
             continue
-        time.sleep(0.5)
-        seen = x.pixels(window, 800, 600)
-        diff = first_difference(headless, seen, 800)
+        # The program draws for a while (longer under the sanitizers); once it has done, the
+        # window must come to show all of it, the program drawing no more.
+        deadline = time.time() + TIMEOUT / 2
+        while True:
+            diff = first_difference(headless, x.pixels(window, 800, 600), 800)
+            if diff is None or time.time() > deadline:
+                break
+            time.sleep(0.2)
         if diff is not None:
             problems.append(f"{name}: the window does not show all that was drawn: {diff}")
         x.close_window(window)
@@ -425,6 +468,7 @@ CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
     ("keys typed at the window", keys_reach_the_program),
+    ("keys typed at the terminal and at the window", terminal_and_window_keys),
     ("closing the window", close_ends_tolvan),
 ]
 

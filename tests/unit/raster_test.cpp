@@ -174,3 +174,52 @@ TEST(raster, magnified_copy_into_a_frame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random shapes with corners near the buffer and far beyond it: drawn with a clip rectangle,
+// each gives exactly the pixels of the same shape drawn on the whole buffer, inside the clip.
+TEST(raster, clipping_never_moves_a_shape_random_cases) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto coordinate = [&]() -> int {
+        switch (next() % 4) {
+        case 0: return int(next() % 40) - 10;                              // near the buffer
+        case 1: return int(next() % 2000) - 1000;                          // a little way off
+        case 2: return int(std::int32_t(next() << 8));                     // anywhere
+        default: return next() % 2 ? 2147483647 : -2147483647 - 1;        // the extremes
+        }
+    };
+    for (int round = 0; round < 3000; round++) {
+        raster::buffer whole(20, 16), clipped(20, 16);
+        int l = int(next() % 20), t = int(next() % 16), r = int(next() % 20), b = int(next() % 16);
+        clipped.set_clip(l, t, r, b);
+        const raster::area& c = clipped.clip();
+        int p[6];
+        for (int& v : p) v = coordinate();
+        int shape = int(next() % 5);
+        auto draw = [&](raster::buffer& into) {
+            switch (shape) {
+            case 0: into.draw_line(p[0], p[1], p[2], p[3], 1); break;
+            case 1: into.draw_rect(p[0], p[1], p[2], p[3], 1); break;
+            case 2: into.filled_triangle(p[0], p[1], p[2], p[3], p[4], p[5], 1); break;
+            case 3: into.draw_ellipse(p[0] % 64, p[1] % 64, p[2] % 64, p[3] % 64, 1); break;
+            default: into.filled_ellipse(p[0] % 64, p[1] % 64, p[2], p[3], 1); break;
+            }
+        };
+        draw(whole);
+        draw(clipped);
+        for (int y = 0; y < 16; y++) {
+            for (int x = 0; x < 20; x++) {
+                bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+                ASSERT_EQ(clipped.row(y)[x], inside ? whole.row(y)[x] : 0)
+                    << "shape " << shape << " round " << round << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
