@@ -95,8 +95,14 @@ inline void start_interpreter() {
     init_errors();
 }
 
-// An empty program, no variables, the prompt's stack, as after NEW; nothing from the last input.
+// An empty program, no variables, the prompt's stack, as after NEW; nothing from the last input
+// (a workspace that NEW resized or whose PAGE or HIMEM moved is made again).
 inline void fresh_state() {
+    if (basicvars.workspace_size != default_worksize || basicvars.page != basicvars.workspace ||
+        basicvars.himem != basicvars.workspace_end) {
+        release_workspace();
+        if (!init_workspace(0)) finding("the workspace could not be made again");
+    }
     basicvars.escape_flag = 0;
     basicvars.run_flags &= ~(rf_close_on_error | rf_quit_at_end | rf_running);
     completes([] {
