@@ -236,11 +236,16 @@ inline void put32(waddr a, std::uint32_t v) {
 }
 inline void putdouble(waddr a, double d) { std::memcpy(basicvars.memory + a, &d, sizeof d); }
 
-// Checks that [a, a+n) lies inside the arena below the guard; raises "The interpreter has gone
-// wrong" naming `module` otherwise. Use it on every waddr read back from workspace memory.
-void check_arena(waddr a, std::uint32_t n, const char* module);
 inline bool in_arena(waddr a, std::uint32_t n) {
     return a <= basicvars.lib_limit && n <= basicvars.lib_limit - a;
+}
+
+// Checks that [a, a+n) lies inside the arena below the guard; raises "The interpreter has gone
+// wrong" naming `module` otherwise. Use it on every waddr read back from workspace memory.
+[[noreturn]] void arena_fault(const char* module);
+inline void check_arena(waddr a, std::uint32_t n, const char* module) {
+    if (!in_arena(a, n)) [[unlikely]]
+        arena_fault(module);
 }
 
 // Host C string of a NUL-terminated text in the arena (for messages and file names).

@@ -128,7 +128,4 @@ waddr alloc_library_space(std::uint32_t size) {
     return p;
 }
 
-void check_arena(waddr a, std::uint32_t n, const char* module) {
-    if (!in_arena(a, n)) [[unlikely]]
-        internal_error(module);
-}
+void arena_fault(const char* module) { internal_error(module); }

@@ -226,7 +226,7 @@ void exec_thisline() {
 void prepare_run() {
     if (basicvars.misc_flags & mf_bad_program) error(err_badprog);
     clear_error();
-    if (basicvars.run_flags & rf_has_offsets) clear_varptrs();
+    clear_varptrs();   // whatever the flags say: no reference may survive into the new run
     if (basicvars.run_flags & rf_has_variables) clear_varlists();
     clear_strings();
     clear_heap();

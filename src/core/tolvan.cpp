@@ -3,7 +3,10 @@
 
 #include "core/tolvan.h"
 
+#include <signal.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include "io/fileio.h"
 #include "io/keyboard.h"
 #include "os/emulate.h"
+#include "platform/console.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
@@ -74,7 +78,30 @@ void add_arg(const char* text) {
     arglast = node;
 }
 
+// Standard output that can no longer be written (the reader of a pipe has gone, a device is
+// full) ends Tolvan through the orderly exit, so that open files are flushed and closed: status
+// 1, and a line on the standard error stream unless the pipe was closed (the usual end of a
+// `tolvan prog | head`).
+void output_failed(int error) {
+    if (error != EPIPE) std::fprintf(stderr, "tolvan: cannot write to the standard output: %s\n", std::strerror(error));
+    exit_interpreter(1);
+}
+
+// SIGPIPE is caught, not ignored, so that a write to a closed pipe fails with EPIPE here while
+// host commands still start with the usual action.
+void note_sigpipe(int) {}
+
+void watch_output() {
+    struct sigaction action{};
+    action.sa_handler = note_sigpipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
+    set_output_failure_hook(output_failed);
+}
+
 void init1() {
+    watch_output();
     basicvars.install_list = null_addr;
     basicvars.return_code = 0;
     basicvars.list_flags = 0;

@@ -251,18 +251,18 @@ int read_window_or_terminal_key(int ms) {
             int c = read_terminal_key(0);
             if (c >= 0 || basicvars.escape_flag) return c;
         }
-        int step = kb.stdin_terminal ? 10 : 100;
+        int left = -1;
         if (ms >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return -1;
-            if (left.count() < step) step = int(left.count());
+            auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (rest.count() <= 0) return -1;
+            left = int(rest.count());
         }
         if (!display::window_open()) {
             // The window has gone: the terminal is the keyboard again, if there is one.
-            if (!kb.stdin_terminal) return -1;
-            return read_terminal_key(ms < 0 ? -1 : step);
+            return kb.stdin_terminal ? read_terminal_key(left) : -1;
         }
-        display::attend_window(step);
+        int step = kb.stdin_terminal ? 10 : 100;
+        display::attend_window(left >= 0 && left < step ? left : step);
     }
 }
 

@@ -42,6 +42,18 @@ void watch_window_size() {
     sigaction(SIGWINCH, &action, nullptr);
 }
 
+void (*output_failure_hook)(int) = nullptr;
+
+// Called after writing to standard output: a write that failed calls the hook once.
+void check_output() {
+    if (!std::ferror(stdout) || output_failure_hook == nullptr) [[likely]]
+        return;
+    int error = errno;
+    auto hook = output_failure_hook;
+    output_failure_hook = nullptr;
+    hook(error);
+}
+
 // The plain stream: printable characters as bytes and a line feed as one LF. Moves, the bell,
 // colours and clearing write nothing, so that redirected output is clean text.
 class plain_console final : public console {
@@ -49,10 +61,19 @@ public:
     bool is_terminal() const override { return false; }
     int width() const override { return 80; }
     int height() const override { return 25; }
-    void put_char(unsigned char c) override { std::putc(c, stdout); }
-    void put_text(const char* text, std::size_t length) override { std::fwrite(text, 1, length, stdout); }
+    void put_char(unsigned char c) override {
+        std::putc(c, stdout);
+        check_output();
+    }
+    void put_text(const char* text, std::size_t length) override {
+        std::fwrite(text, 1, length, stdout);
+        check_output();
+    }
     void carriage_return() override {}
-    void line_feed() override { std::putc('\n', stdout); }
+    void line_feed() override {
+        std::putc('\n', stdout);
+        check_output();
+    }
     void move_to(int, int) override {}
     void bell() override {}
     void escape_byte() override { std::putc(27, stdout); }
@@ -63,7 +84,10 @@ public:
     void set_cursor_shape(bool) override {}
     void show_cursor(bool) override {}
     bool read_cursor(int&, int&) override { return false; }
-    void flush() override { std::fflush(stdout); }
+    void flush() override {
+        std::fflush(stdout);
+        check_output();
+    }
 };
 
 // The terminal: characters at the terminal's cursor, moves as ANSI sequences. A shadow copy of
@@ -248,7 +272,10 @@ public:
         }
         return ok;
     }
-    void flush() override { std::fflush(stdout); }
+    void flush() override {
+        std::fflush(stdout);
+        check_output();
+    }
     bool refresh_size() override {
         if (!window_resized) return false;
         window_resized = 0;
@@ -558,6 +585,8 @@ bool set_keyboard_raw(bool on) {
 }
 
 void set_escape_hook(void (*on_escape)()) { escape_hook = on_escape; }
+
+void set_output_failure_hook(void (*on_failure)(int error)) { output_failure_hook = on_failure; }
 
 int read_keyboard_byte(int ms, const volatile std::uint8_t& stop) {
     sigset_t held, old;

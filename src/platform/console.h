@@ -69,6 +69,10 @@ console& active_console();
 void close_console();
 // Puts another console (a graphics screen, or a test's recording console) behind the screen.
 void replace_console(std::unique_ptr<console> replacement);
+// What to do when writing to standard output fails (a closed pipe, a full device): the hook is
+// called once, with the errno of the failure, and is then dropped, so that whatever the hook
+// writes on its way out is not reported again. With no hook the failure is ignored.
+void set_output_failure_hook(void (*on_failure)(int error));
 
 // The keyboard's raw mode: with standard input a terminal, keys arrive one at a time without
 // the terminal's echo or line editing (the interrupt key still signals). Returns whether raw mode

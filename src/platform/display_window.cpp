@@ -39,14 +39,16 @@ constexpr std::size_t max_queued_keys = 256;
 void (*escape_hook)() = nullptr;
 void (*close_hook)() = nullptr;
 
+bool set_in_environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != 0;
+}
+
 // Whether the user has a display a window can open on. SDL's own initialisation is no guide: it
 // succeeds without one, on its offscreen driver.
 bool window_possible() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && value[0] != 0) return true;
-    }
-    return false;
+    return set_in_environment("DISPLAY") || set_in_environment("WAYLAND_DISPLAY") ||
+           set_in_environment("SDL_VIDEODRIVER");
 }
 
 // SDL and the libraries under it (X11, GL drivers) may start threads. They must not take the
@@ -162,10 +164,8 @@ bool window_display::open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Only the displays the user has are tried (SDL would otherwise go on to drawing off the
     // screen), unless a driver was asked for.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    bool x11 = std::getenv("DISPLAY") != nullptr && std::getenv("DISPLAY")[0] != 0;
-    bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("WAYLAND_DISPLAY")[0] != 0;
-    bool chosen = asked != nullptr && asked[0] != 0;
+    bool x11 = set_in_environment("DISPLAY"), wayland = set_in_environment("WAYLAND_DISPLAY");
+    bool chosen = set_in_environment("SDL_VIDEODRIVER");
     if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
@@ -316,9 +316,11 @@ void window_display::key_down(const SDL_KeyboardEvent& event) {
         queue({-1, scan, modifiers});
         return;
     }
-    // Control characters: no text comes for them.
+    // Control characters: no text comes for them. Ctrl+C is the interrupt key, as at a terminal.
     if (ctrl) {
-        if (key >= SDLK_a && key <= SDLK_z) {
+        if (key == SDLK_c) {
+            if (escape_hook != nullptr) escape_hook();
+        } else if (key >= SDLK_a && key <= SDLK_z) {
             queue({int(key - SDLK_a) + 1, 0, 0});
         } else if (key == SDLK_LEFTBRACKET) {
             if (escape_hook != nullptr) escape_hook();

@@ -23,6 +23,7 @@
 #include "core/miscprocs.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "program/editor.h"
@@ -451,6 +452,12 @@ void exec_new() {
         return;
     }
     check_ateol();
+    // OLD can bring these lines back: they must not keep references to the variables and
+    // strings that go now.
+    if ((basicvars.run_flags & rf_has_offsets) && !(basicvars.misc_flags & mf_bad_program) && isvalidprog()) {
+        forget_fast_forms();
+        for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p)) clear_linerefs(p);
+    }
     clear_program();
     init_expressions();
 }

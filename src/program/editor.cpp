@@ -14,6 +14,9 @@
 
 #include "program/editor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -207,7 +210,7 @@ void clear_program() {
     std::memcpy(host(basicvars.page), startmark.data(), startmark.size());
     preserve();
     mark_end(basicvars.program_start);
-    basicvars.lomem = basicvars.heap_top = basicvars.top + end_marker_size;
+    basicvars.lomem = basicvars.heap_top = align4(basicvars.top + end_marker_size);   // PAGE may be anywhere
     clear_heap();
     basicvars.stack_top = basicvars.himem;
     basicvars.heap_limit = basicvars.heap_top + heap_margin;
@@ -773,17 +776,75 @@ void read_library(const char* name, bool onheap) {
     }
 }
 
+namespace {
+
+// Writes the program's listing to the open stream, and with `sync` to the disk; false when a
+// write or the close failed (the stream is closed either way).
+bool write_listing(std::FILE* file, bool sync) {
+    char* text = reinterpret_cast<char*>(host(basicvars.string_work));
+    bool ok = true;
+    try {
+        for (waddr p = basicvars.program_start; ok && !is_end_marker(p); p = next_progline(p)) {
+            expand(p, text);
+            ok = std::fputs(text, file) != EOF && std::fputc('\n', file) != EOF;
+        }
+    } catch (...) {
+        std::fclose(file);
+        throw;
+    }
+    ok = ok && std::fflush(file) == 0 && (!sync || fsync(fileno(file)) == 0);
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
 void write_text(const char* name) {
     std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
-    file_handle file(std::fopen(name, "w"));
-    if (!file) error(err_cantwrite, name);
-    char* text = reinterpret_cast<char*>(host(basicvars.string_work));
-    for (waddr p = basicvars.program_start; !is_end_marker(p); p = next_progline(p)) {
-        expand(p, text);
-        if (std::fputs(text, file.get()) == EOF || std::fputc('\n', file.get()) == EOF) {
-            file.reset();
-            error(err_cantclose, name);
+    // The text goes to a new file beside the target, which replaces the target only when all of
+    // it has been written: a full disk or any other failure leaves the old file as it was. A
+    // target that is not a plain file (a device, a FIFO) is written directly, as is one in a
+    // folder where no new file can be made. A link is followed, so that it stays a link.
+    std::string target = name;
+    struct stat old {};
+    bool exists = stat(name, &old) == 0;
+    if (exists) {
+        char* real = realpath(name, nullptr);
+        if (real != nullptr) {
+            target = real;
+            std::free(real);
         }
     }
-    if (std::fclose(file.release()) != 0) error(err_cantclose, name);
+    int fd = -1;
+    std::string temp;
+    if (!exists || S_ISREG(old.st_mode)) {
+        temp = target + ".tolvan-XXXXXX";
+        fd = mkstemp(temp.data());
+    }
+    if (fd < 0) {
+        std::FILE* file = std::fopen(name, "w");
+        if (file == nullptr) error(err_cantwrite, name);
+        if (!write_listing(file, false)) error(err_cantclose, name);
+        return;
+    }
+    // The new file gets the old one's permissions, or those a new file would have.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, exists ? (old.st_mode & 07777) : (0666 & ~mask));
+    std::FILE* file = fdopen(fd, "w");
+    if (file == nullptr) {
+        close(fd);
+        unlink(temp.c_str());
+        error(err_cantwrite, name);
+    }
+    bool written;
+    try {
+        written = write_listing(file, true);
+    } catch (...) {
+        unlink(temp.c_str());
+        throw;
+    }
+    if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp.c_str());
+        error(err_cantclose, name);
+    }
 }

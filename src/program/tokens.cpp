@@ -348,7 +348,9 @@ void copy_keyword(int index) {
 }
 
 // A keyword token typed as its byte value (two bytes after a prefix).
-void copy_token() {
+// A token byte typed for its keyword: copies the keyword; true when a line number may follow it,
+// as after the keyword spelt out.
+bool copy_token() {
     const std::uint8_t first = cur();
     std::uint16_t tok = first;
     int width = 1;
@@ -357,7 +359,7 @@ void copy_token() {
             ++lp;
             lasterror = err_syntax;
             warning(err_badtokenval);
-            return;
+            return false;
         }
         tok = std::uint16_t(first << 8 | cur(1));
         width = 2;
@@ -366,12 +368,13 @@ void copy_token() {
         if ((firstitem ? tokens[i].first_token : tokens[i].other_token) == tok) {
             lp += width;
             copy_keyword(i);
-            return;
+            return tokens[i].lineno;
         }
     }
     lp += width;
     lasterror = err_syntax;
     warning(err_badtokenval);
+    return false;
 }
 
 void copy_variable() {
@@ -549,7 +552,7 @@ void tokenise_source(const char* text, bool haslineno) {
             ++lp;
             copy_line();
         } else if (c >= 0x80) {
-            copy_token();
+            lineno_follows = copy_token();
         } else {
             const bool keep = lineno_follows && (is_blank(c) || c == ',');
             copy_other();

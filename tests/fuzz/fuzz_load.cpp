@@ -7,21 +7,6 @@
 #include "fuzz_support.h"
 #include "variables/variables.h"
 
-namespace {
-
-std::string file_path() {
-    static std::string path;
-    if (path.empty()) {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string dir = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tolvan-fuzz-XXXXXX";
-        if (mkdtemp(dir.data()) == nullptr) fuzz::finding("cannot make a folder for the files");
-        path = dir + "/program";
-    }
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_interpreter();
     return 0;
@@ -30,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start_interpreter();
     fuzz::fresh_state();
-    const std::string path = file_path();
+    const std::string path = "program";   // in the target's own folder
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) fuzz::finding("cannot write the file");
     if (size > 0) std::fwrite(data, 1, size, f);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/basicdefs.h"
@@ -55,12 +56,26 @@ inline bool internal_error_reported() {
     return std::strstr(get_lasterror(), "The interpreter has gone wrong") != nullptr;
 }
 
+// A folder of its own for the files the inputs write (TRACE TO, the loader's file), removed
+// at exit: the process works in it.
+inline void work_in_private_folder() {
+    static std::string folder;
+    const char* tmp = std::getenv("TMPDIR");
+    folder = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tolvan-fuzz-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) finding("cannot make a folder to work in");
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+}
+
 // Start-up, once per process: the program's output goes to /dev/null (the fuzzer's own reports
 // go to the standard error stream), there is no keyboard input and no window.
 inline void start_interpreter() {
     static bool started = false;
     if (started) return;
     started = true;
+    work_in_private_folder();
     setenv("TOLVAN_DISPLAY", "headless", 1);
     int null_output = open("/dev/null", O_WRONLY);
     int no_input = open("/dev/null", O_RDONLY);
@@ -80,8 +95,14 @@ inline void start_interpreter() {
     init_errors();
 }
 
-// An empty program, no variables, the prompt's stack, as after NEW; nothing from the last input.
+// An empty program, no variables, the prompt's stack, as after NEW; nothing from the last input
+// (a workspace that NEW resized or whose PAGE or HIMEM moved is made again).
 inline void fresh_state() {
+    if (basicvars.workspace_size != default_worksize || basicvars.page != basicvars.workspace ||
+        basicvars.himem != basicvars.workspace_end) {
+        release_workspace();
+        if (!init_workspace(0)) finding("the workspace could not be made again");
+    }
     basicvars.escape_flag = 0;
     basicvars.run_flags &= ~(rf_close_on_error | rf_quit_at_end | rf_running);
     completes([] {

@@ -229,7 +229,8 @@ TEST(window_keys, characters_and_extended_keys_as_get_sees_them) {
         {[] { push_key(SDLK_RETURN); }, {13}},
         {[] { push_key(SDLK_BACKSPACE); }, {127}},
         {[] { push_key(SDLK_TAB); }, {9}},
-        {[] { push_key(SDLK_c, KMOD_LCTRL); }, {3}},
+        {[] { push_key(SDLK_a, KMOD_LCTRL); }, {1}},
+        {[] { push_key(SDLK_z, KMOD_RCTRL); }, {26}},
         {[] { push_key(SDLK_HOME); }, {30}},
         {[] { push_key(SDLK_LEFT); }, {0, 140}},
         {[] { push_key(SDLK_RIGHT); }, {0, 141}},
@@ -306,6 +307,10 @@ TEST(window_keys, escape_and_close_go_to_their_hooks) {
     push_key(SDLK_ESCAPE);
     EXPECT_EQ(error_of([] { emulate_get(); }), "Escape");
     EXPECT_EQ(escapes, 1);
+    basicvars.escape_flag = 0;
+    push_key(SDLK_c, KMOD_LCTRL);   // the interrupt key, as at a terminal
+    EXPECT_EQ(error_of([] { emulate_get(); }), "Escape");
+    EXPECT_EQ(escapes, 2);
     basicvars.escape_flag = 0;
 
     // Escape in the window while a program runs: the statement loop's poll raises it once the
