@@ -33,6 +33,7 @@
 #include "variables/variables.h"
 
 waddr fast_program_end = 0;
+fast_slot fast_slots[fast_slot_count];
 
 namespace {
 
@@ -55,20 +56,13 @@ struct node {
     double f = 0.0;               // float constant
 };
 
-struct slot {
-    waddr position = null_addr;
-    std::uint32_t root = 0;
-    std::uint16_t length = 0;
-    std::uint8_t depth = 0;       // operator-stack entries the general loop would need
-    std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
-    bool usable = false;
-};
-
-constexpr std::uint32_t slot_count = 8192;   // a power of two
+using slot = fast_slot;
+constexpr std::uint32_t slot_count = fast_slot_count;
 constexpr std::uint32_t pool_limit = 1u << 15;
 constexpr std::uint8_t max_tries = 3;
 
-std::vector<slot> slots;
+slot (&slots)[slot_count] = fast_slots;
+std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
 std::vector<node> pool;
 bool kept = false;   // any slot in use
 
@@ -555,6 +549,7 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
     if (s.position != position) {
+        if (s.position == null_addr) used.push_back(position & (slot_count - 1));
         s = slot{};
         s.position = position;
     }
@@ -581,41 +576,42 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 
 }  // namespace
 
-bool fast_expression(fast_number& out) {
+bool fast_expression_slow(fast_number& out) {
     waddr position = basicvars.current;
     if (!in_program(position)) return false;
-    slot* s;
-    if (slots.empty()) [[unlikely]]
-        slots.resize(slot_count);
-    s = &slots[position & (slot_count - 1)];
-    if (s->position == position && s->usable) [[likely]] {
-    } else if (s->position == position && s->tries >= max_tries) {
-        return false;   // known not to decode
-    } else {
+    slot* s = &slots[position & (slot_count - 1)];
+    if (s->position == position && !s->usable && s->tries >= max_tries) return false;   // known not to decode
+    if (s->position != position || !s->usable) {
         s = decode_at(position);
         if (s == nullptr) return false;
     }
-    if (s->depth != 0 && basicvars.operator_top + 4 * s->depth > basicvars.operator_limit) return false;
+    return fast_run(*s, out);
+}
+
+bool fast_run(const fast_slot& s, fast_number& out) {
+    if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
+    const node& root = nodes[s.root];
     try {
-        if (nodes[s->root].is_int) {
+        if (root.is_int) {
             out.is_int = true;
-            out.i = ival(s->root);
+            out.i = root.op == n_iconst ? root.k : root.op == n_iload ? gets32(waddr(root.k)) : ival(s.root);
         } else {
             out.is_int = false;
-            out.d = fval(s->root);
+            out.d = fval(s.root);
         }
     } catch (const abandon_walk&) {
         return false;
     }
-    basicvars.current = position + s->length;
+    basicvars.current = s.position + s.length;
     return true;
 }
 
 void forget_fast_forms() {
     if (!kept) return;
     kept = false;
-    for (slot& s : slots) s = slot{};
+    for (std::uint32_t index : used) slots[index] = slot{};
+    used.clear();
     pool.clear();
     fast_program_end = 0;
 }

@@ -22,10 +22,32 @@ struct fast_number {
     double d = 0.0;
 };
 
+// Where the decoded form of the expression at `position` is kept: a direct-mapped table indexed
+// by the low bits of the position (positions are always inside the program's lines, so an empty
+// slot, position 0, never matches).
+struct fast_slot {
+    waddr position = null_addr;
+    std::uint32_t root = 0;       // the tree's root node
+    std::uint16_t length = 0;     // bytes of the expression
+    std::uint8_t depth = 0;       // operator-stack entries the general loop would need
+    std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
+    bool usable = false;
+};
+inline constexpr std::uint32_t fast_slot_count = 8192;   // a power of two
+extern fast_slot fast_slots[fast_slot_count];
+
+bool fast_run(const fast_slot& slot, fast_number& out);
+bool fast_expression_slow(fast_number& out);
+
 // Evaluates the expression at current through its decoded form. True with the value in `out`
 // and current after the expression; false, with nothing changed, when the general evaluator
 // must do it.
-bool fast_expression(fast_number& out);
+inline bool fast_expression(fast_number& out) {
+    const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
+    if (slot.position == basicvars.current && slot.usable) [[likely]]
+        return fast_run(slot, out);
+    return fast_expression_slow(out);
+}
 
 // Drops every decoded form.
 void forget_fast_forms();

@@ -83,6 +83,10 @@ void skip_to_eol() {
 // would, without nesting another run and without the PROC and FN calls it was made in (so that
 // a program that RUNs itself, even from inside a function, cannot exhaust the host stack).
 [[noreturn]] void restart_in_place(waddr line) {
+    // Checked again here, right before the start clears it: an Escape that arrives between the
+    // RUN's own check and this point (a signal is often delivered as a system call returns, and
+    // there may be one in between) would otherwise be lost.
+    if (basicvars.escape_flag) error(err_escape);
     prepare_run();
     basicvars.current = line + get_exec(line);
     carry_on_run();
