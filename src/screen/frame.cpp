@@ -56,8 +56,7 @@ bool open_graphics() {
     st.dirty = raster::area{0, 0, -1, -1};
     st.cursor_shown = false;
     recompute_physical();
-    build_default_palette();
-    load_palette();
+    load_palette();   // the mode's palette, with what the program set while on the console
     // The display has the mode's own text rows, not the console's.
     st.textwidth = modetable[std::size_t(st.modenumber)].xtextsize;
     st.textheight = modetable[std::size_t(st.modenumber)].ytextsize;

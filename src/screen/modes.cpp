@@ -159,8 +159,10 @@ void emulate_modestr(std::int32_t xres, std::int32_t yres, std::int32_t colours,
         const mode_entry& m = modetable[n];
         if (m.xres != xres || m.yres != yres || m.coldepth != depth) continue;
         emulate_mode(std::int32_t(n));
-        // Grey levels: equal red, green and blue in even steps, on the display only.
-        if (colours == 0 && st.graphmode == graphics_on && greys > 1) {
+        // Grey levels: equal red, green and blue in even steps, for the display (which takes
+        // them when it starts, if the mode is still on the console).
+        bool kept = st.graphmode == graphics_on || st.graphmode == console_pending;
+        if (colours == 0 && kept && greys > 1) {
             int step = 255 / (greys - 1);
             for (int i = 0; i < greys && i < display::palette_size; i++) {
                 std::uint8_t level = std::uint8_t((i * step) & 0xff);

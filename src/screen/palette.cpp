@@ -34,18 +34,22 @@ int map_colour(int c) {
 
 }  // namespace
 
+namespace {
+
+// The colour drawn for logical colour `colour` with `tint`.
+int physical(int colour, int tint, bool direct) {
+    if (direct) return colour;
+    if (st.colourdepth == 256 && st.graphmode == graphics_on) return colour * 4 + tint;
+    return map_colour(colour);
+}
+
+}  // namespace
+
 void recompute_physical() {
-    if (st.colourdepth == 256 && st.graphmode == graphics_on) {
-        st.text_physforecol = st.text_forecol * 4 + st.text_foretint;
-        st.text_physbackcol = st.text_backcol * 4 + st.text_backtint;
-        st.graph_physforecol = st.graph_forecol * 4 + st.graph_foretint;
-        st.graph_physbackcol = st.graph_backcol * 4 + st.graph_backtint;
-    } else {
-        st.text_physforecol = map_colour(st.text_forecol);
-        st.text_physbackcol = map_colour(st.text_backcol);
-        st.graph_physforecol = map_colour(st.graph_forecol);
-        st.graph_physbackcol = map_colour(st.graph_backcol);
-    }
+    st.text_physforecol = physical(st.text_forecol, st.text_foretint, st.text_fore_direct);
+    st.text_physbackcol = physical(st.text_backcol, st.text_backtint, st.text_back_direct);
+    st.graph_physforecol = physical(st.graph_forecol, st.graph_foretint, st.graph_fore_direct);
+    st.graph_physbackcol = physical(st.graph_backcol, st.graph_backtint, st.graph_back_direct);
 }
 
 // Sends the text colours to the console. The console keeps its own colours until a program
@@ -108,11 +112,10 @@ void reset_colours(bool show_them) {
     bool deep = st.colourdepth == 256;
     st.text_foretint = st.graph_foretint = deep ? 3 : 0;
     st.text_backtint = st.graph_backtint = 0;
+    st.text_fore_direct = st.text_back_direct = st.graph_fore_direct = st.graph_back_direct = false;
     recompute_physical();
-    if (st.graphmode == graphics_on) {
-        build_default_palette();
-        load_palette();
-    }
+    build_default_palette();
+    load_palette();
     if (show_them) show_console_colours();
 }
 
@@ -122,8 +125,10 @@ void set_text_colour(int n) {
     int colour = (background ? n - 128 : n) & st.colourmask;
     if (background) {
         st.text_backcol = colour;
+        st.text_back_direct = false;
     } else {
         st.text_forecol = colour;
+        st.text_fore_direct = false;
     }
     recompute_physical();
     show_console_colours();
@@ -138,9 +143,11 @@ void set_graphics_colour(int action, int n) {
     if (background) {
         st.graph_backcol = colour;
         st.graph_back_action = action;
+        st.graph_back_direct = false;
     } else {
         st.graph_forecol = colour;
         st.graph_fore_action = action;
+        st.graph_fore_direct = false;
     }
     recompute_physical();
 }
@@ -153,7 +160,8 @@ void set_palette(int l, int p, int r, int g, int b) {
         return;
     }
     if (p == 16) {
-        if (st.graphmode != graphics_on) return;   // palette entries exist only on the display
+        // Palette entries are shown only on the display; a mode that will start it keeps them.
+        if (st.graphmode != graphics_on && st.graphmode != console_pending) return;
         st.palette[std::size_t(l)] = display::rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
         load_palette();
         return;
@@ -173,10 +181,11 @@ void set_tint_or_swap(int which, int value) {
         std::swap(st.text_forecol, st.text_backcol);
         std::swap(st.text_foretint, st.text_backtint);
         std::swap(st.text_physforecol, st.text_physbackcol);
+        std::swap(st.text_fore_direct, st.text_back_direct);
         return;
     default: return;
     }
-    if (st.colourdepth == 256) recompute_physical();
+    if (st.colourdepth == 256) recompute_physical();   // a direct colour keeps its number
 }
 
 }  // namespace screen
@@ -210,8 +219,10 @@ void emulate_setcolnum(bool background, std::int32_t colour) {
     int c = colour & (st.colourdepth - 1);
     if (background) {
         st.text_backcol = st.text_physbackcol = c;
+        st.text_back_direct = true;
     } else {
         st.text_forecol = st.text_physforecol = c;
+        st.text_fore_direct = true;
     }
     show_console_colours();
 }
@@ -249,9 +260,11 @@ void emulate_gcolnum(std::int32_t action, bool background, std::int32_t colour) 
     if (background) {
         st.graph_backcol = st.graph_physbackcol = c;
         st.graph_back_action = action;
+        st.graph_back_direct = true;
     } else {
         st.graph_forecol = st.graph_physforecol = c;
         st.graph_fore_action = action;
+        st.graph_fore_direct = true;
     }
 }
 

@@ -154,9 +154,9 @@ void set_clip_to_window() {
     }
 }
 
-// VDU 24: only with graphics on.
+// VDU 24: with graphics on, or kept for them while a graphics mode is still on the console.
 void set_graphics_window(int left, int bottom, int right, int top) {
-    if (st.graphmode != graphics_on) return;
+    if (st.graphmode != graphics_on && st.graphmode != console_pending) return;
     left += st.xorigin;
     right += st.xorigin;
     bottom += st.yorigin;
@@ -169,7 +169,7 @@ void set_graphics_window(int left, int bottom, int right, int top) {
     st.gwinbottom = bottom;
     st.gwintop = top;
     st.clipping = true;
-    set_clip_to_window();
+    if (st.graphmode == graphics_on) set_clip_to_window();
 }
 
 // VDU 16 and CLG.

@@ -70,7 +70,13 @@ struct screen_state {
     int graph_foretint = 0, graph_backtint = 0;
     int graph_physforecol = 7, graph_physbackcol = 0;
     int graph_fore_action = 0, graph_back_action = 0;
+    // Colours given as colour numbers (COLOUR OF n, GCOL ON n...) are their own physical colours:
+    // no tint or console mapping applies to them until the next VDU 17/18 or reset.
+    bool text_fore_direct = false, text_back_direct = false;
+    bool graph_fore_direct = false, graph_back_direct = false;
     std::array<std::uint8_t, 16> logtophys{};
+    // The mode's palette. It is kept while the console is in use too, so that what a program
+    // sets before graphics start (VDU 19, grey levels) is what the display opens with.
     std::array<display::rgb, display::palette_size> palette{};
     bool colours_shown = false;      // the console's colours have been set by the program
     // the graphics cursor and window, in graphics units, origin included

@@ -295,8 +295,14 @@ void move_text_cursor(int x, int y) {
     place_cursor();
 }
 
-// VDU 23,1: the text cursor on or off, on the graphics display only.
+// VDU 23,1: the text cursor on or off, on the graphics display only. While a graphics mode is
+// still on the console the choice is kept for the display: off stays off when it starts.
 void cursor_on_off(int on) {
+    if (st.graphmode == console_pending) {
+        if (on == 0) st.cursorstate = cursor_off;
+        if (on == 1 && st.cursorstate == cursor_off) st.cursorstate = cursor_unset;
+        return;
+    }
     if (!drawing()) return;
     if (on == 0) {
         st.cursorstate = cursor_off;

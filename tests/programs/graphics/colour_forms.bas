@@ -16,3 +16,9 @@
 160 TINT 0,0:TINT 1,3:CLS:VDU 69:PRINT ;TINT(0,1023);" ";TINT(12,1023) :REM expect: E192 0
 170 GCOL 0,10 TINT 192:PLOT 69,0,0:PRINT ;POINT(0,0);" ";TINT(0,0) :REM expect: 10 192
 180 GCOL 3 TINT 0:TINT 2,128:PLOT 69,0,0:PRINT ;POINT(0,0);" ";TINT(0,0) :REM expect: 3 128
+190 REM a colour given by number stays that physical colour while other colours change, and
+200 REM when the display opens after it was given
+210 MODE 13:COLOUR OF 201:GCOL OF 101:CLG:COLOUR 129:GCOL 130:TINT 2,128:CLS:VDU 69:PLOT 69,0,0:PRINT :REM expect: E
+220 PRINT ;POINT(12,1023);" ";TINT(12,1023);" ";POINT(0,1023);" ";POINT(0,0);" ";TINT(0,0) :REM expect: 50 64 1 25 64
+230 VDU 23,17,5,0;0;0;0;:COLOUR 2:CLS:VDU 69:PRINT :REM expect: E
+240 PRINT ;POINT(12,1023);" ";POINT(0,1023);" ";TINT(0,1023) :REM expect: 2 50 64

@@ -4,6 +4,7 @@
 40 ORIGIN 10,-20:PRINT ;VDU 136;" ";VDU 137 :REM expect: 10 -20
 50 VDU 26:PRINT ;VDU 136 :REM expect: 0
 60 MODE 12:PRINT ;VDU 0;" ";VDU 128;" ";VDU 130;" ";VDU 131 :REM expect: 0 0 639 255
-70 VDU 24,100;100;50;50;:PRINT ;VDU 128 :REM expect: 0
+70 REM a graphics window set before the display opens is kept for it
+75 VDU 24,100;100;50;50;:PRINT ;VDU 128 :REM expect: 25
 80 MOVE 100,100
 90 REM expect error: This version of the interpreter does not support graphics at line 80
