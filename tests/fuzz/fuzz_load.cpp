@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start_interpreter();
     fuzz::fresh_state();
-    const std::string path = "program";   // in the target's own folder
+    static const std::string path = fuzz::private_folder() + "/program";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) fuzz::finding("cannot write the file");
     if (size > 0) std::fwrite(data, 1, size, f);

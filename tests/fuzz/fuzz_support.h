@@ -56,17 +56,20 @@ inline bool internal_error_reported() {
     return std::strstr(get_lasterror(), "The interpreter has gone wrong") != nullptr;
 }
 
-// A folder of its own for the files the inputs write (TRACE TO, the loader's file), removed
-// at exit: the process works in it.
-inline void work_in_private_folder() {
+// A folder of its own for the files the inputs become (the loader's file), removed at exit. The
+// working folder stays as it is: libFuzzer reads and writes its corpus folders relative to it.
+inline const std::string& private_folder() {
     static std::string folder;
-    const char* tmp = std::getenv("TMPDIR");
-    folder = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tolvan-fuzz-XXXXXX";
-    if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) finding("cannot make a folder to work in");
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    });
+    if (folder.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        folder = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/tolvan-fuzz-XXXXXX";
+        if (mkdtemp(folder.data()) == nullptr) finding("cannot make a folder for the files");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+    }
+    return folder;
 }
 
 // Start-up, once per process: the program's output goes to /dev/null (the fuzzer's own reports
@@ -75,7 +78,6 @@ inline void start_interpreter() {
     static bool started = false;
     if (started) return;
     started = true;
-    work_in_private_folder();
     setenv("TOLVAN_DISPLAY", "headless", 1);
     int null_output = open("/dev/null", O_WRONLY);
     int no_input = open("/dev/null", O_RDONLY);
@@ -125,8 +127,8 @@ inline void check_program_lists() {
     }
 }
 
-// True when the tokenised line at `line` holds nothing that reads the keyboard, touches files,
-// runs host commands, loads another program, waits, or ends the process. RUN, and the commands
+// True when the tokenised line at `line` holds nothing that reads the keyboard, touches files
+// (TRACE TO among them), runs host commands, loads another program, waits, or ends the process. RUN, and the commands
 // that only look at or rearrange the program in memory, stay.
 inline bool harmless(waddr line) {
     waddr p = line + get_exec(line);
@@ -135,7 +137,7 @@ inline bool harmless(waddr line) {
         std::uint8_t t = byte_at(p);
         switch (t) {
         case tk_star: case tk_oscli: case tk_sys: case tk_call: case tk_chain: case tk_quit:
-        case tk_input: case tk_wait: case tk_overlay: case tk_library:
+        case tk_input: case tk_wait: case tk_overlay: case tk_library: case tk_trace:
             return false;
         case tk_command: {
             std::uint8_t c = byte_at(p + 1);
