@@ -4,10 +4,12 @@
 Usage: bench/constructs.py [--tolvan build/tolvan] [--runs 5] [--count 2000000]
 Each construct runs as the body of `FOR i%=1 TO count`; the table gives the least time per
 iteration, and the same less the time of the empty loop. Times are the CPU time of the Tolvan
-process (user and system), which other work on a busy machine disturbs less than wall time.
+process, which other work on a busy machine disturbs less than wall time: `perf stat`'s task
+clock when perf is installed, else the user and system times the kernel accounts.
 """
 import argparse
 import os
+import shutil
 import subprocess
 import tempfile
 
@@ -35,6 +37,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--count", type=int, default=10000000)
     opts = parser.parse_args()
+    perf = shutil.which("perf")
     results = []
     with tempfile.TemporaryDirectory() as tmp:
         for name, body in CONSTRUCTS:
@@ -43,6 +46,12 @@ def main():
                 f.write(program(body, opts.count))
             times = []
             for _ in range(opts.runs):
+                if perf:
+                    out = subprocess.run([perf, "stat", "-x,", "-e", "task-clock", opts.tolvan, "-quit", path],
+                                         stdin=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+                    line = [l for l in out.stderr.decode().splitlines() if "task-clock" in l][-1]
+                    times.append(float(line.split(",")[0]) / 1000.0)   # milliseconds
+                    continue
                 child = subprocess.Popen([opts.tolvan, "-quit", path], stdin=subprocess.DEVNULL)
                 _, status, usage = os.wait4(child.pid, 0)
                 if status != 0:

@@ -414,6 +414,56 @@ void push_singleparm(waddr formal, waddr name) {
     put32(address, std::uint32_t(v));
 }
 
+// The short path for several formals that are all plain integer or float variables, when every
+// argument has a decoded form: the arguments are evaluated left to right, then bound last first,
+// as push_oneparm does. False, with nothing evaluated that could matter (decoded forms have no
+// effects) and current where it was, when the general path must do it (or report the error).
+bool push_simpleparms(waddr first) {
+    constexpr int most = 8;
+    struct bound {
+        waddr formal;
+        std::int32_t type;
+        fast_number value;
+    };
+    std::array<bound, most> args;
+    int count = 0;
+    waddr start = basicvars.current;
+    auto give_up = [start] {
+        basicvars.current = start;
+        return false;
+    };
+    for (waddr formal = first;;) {
+        std::int32_t type = gets32(formal + fp_type);
+        if ((type != vt_intword && type != vt_float) || count == most) return give_up();
+        fast_number value;
+        if (!fast_expression(value)) return give_up();
+        args[std::size_t(count++)] = {formal, type, value};
+        waddr next = get32(formal + fp_next);
+        std::uint8_t b = byte_at(basicvars.current);
+        if (b == ')' && next == 0) break;
+        if (b != ',' || next == 0 || byte_at(basicvars.current + 1) == ')') return give_up();
+        basicvars.current++;
+        formal = checked_formal(next);
+    }
+    basicvars.current++;   // the ')'
+    for (int n = count - 1; n >= 0; --n) {
+        const bound& a = args[std::size_t(n)];
+        waddr address = get32(a.formal + fp_address);
+        if (a.type == vt_intword) {
+            std::int32_t v = a.value.is_int ? a.value.i : to_int(a.value.d);
+            check_arena(address, 4, module_name);
+            save_int(lvalue{vt_intword, address}, gets32(address));
+            put32(address, std::uint32_t(v));
+        } else {
+            double v = a.value.is_int ? double(a.value.i) : a.value.d;
+            check_arena(address, 8, module_name);
+            save_float(lvalue{vt_float, address}, getdouble(address));
+            putdouble(address, v);
+        }
+    }
+    return true;
+}
+
 // Sets up the fresh operator stack of an FN call (the same shape init_expressions gives the
 // first one: 20 words, the base entry holding the 0 marker).
 void new_operator_stack() {
@@ -476,7 +526,7 @@ void push_parameters(waddr info, waddr name) {
     checked_formal(formal);
     if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
         push_singleparm(formal, name);
-    } else {
+    } else if (!push_simpleparms(formal)) {
         push_oneparm(formal, 1, name);
     }
 }

@@ -234,7 +234,7 @@ void emulate_setcolour(bool background, std::int32_t red, std::int32_t green, st
 void emulate_colourtint(std::int32_t colour, std::int32_t tint) {
     emulate_vdu(17);
     emulate_vdu(colour);
-    emulate_tint(colour >= 128 ? 1 : 0, tint);
+    emulate_tint((colour & 0xff) >= 128 ? 1 : 0, tint);   // the byte VDU 17 receives
 }
 
 void emulate_mapcolour(std::int32_t logical, std::int32_t physical) {

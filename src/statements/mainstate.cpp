@@ -804,8 +804,17 @@ void exec_case() {
         }
         basicvars.current = list;
         for (;;) {
-            expression();
-            if (when_matches(cv)) {
+            fast_number w;
+            bool matched;
+            if (fast_expression(w)) {
+                if (cv.kind != item_int && cv.kind != item_float) error(err_string);
+                if (w.is_int) matched = cv.kind == item_int ? cv.ival == w.i : cv.fval == double(w.i);
+                else matched = (cv.kind == item_int ? double(cv.ival) : cv.fval) == w.d;
+            } else {
+                general_expression();
+                matched = when_matches(cv);
+            }
+            if (matched) {
                 dest = checked_dest(get32(table + ct_clauses + i * ct_pair + 4));
                 break;
             }

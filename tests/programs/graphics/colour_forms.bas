@@ -22,3 +22,5 @@
 220 PRINT ;POINT(12,1023);" ";TINT(12,1023);" ";POINT(0,1023);" ";POINT(0,0);" ";TINT(0,0) :REM expect: 50 64 1 25 64
 230 VDU 23,17,5,0;0;0;0;:COLOUR 2:CLS:VDU 69:PRINT :REM expect: E
 240 PRINT ;POINT(12,1023);" ";POINT(0,1023);" ";TINT(0,1023) :REM expect: 2 50 64
+250 REM the tint goes with the colour VDU 17 receives: -127 is sent as 129, a background
+260 MODE 13:COLOUR -127 TINT 128:PRINT ;VDU 156;" ";VDU 160;" ";VDU 159 :REM expect: 1 2 3
