@@ -83,7 +83,8 @@ void add_arg(const char* text) {
 // 1, and a line on the standard error stream unless the pipe was closed (the usual end of a
 // `tolvan prog | head`).
 void output_failed(int error) {
-    if (error != EPIPE) std::fprintf(stderr, "tolvan: cannot write to the standard output: %s\n", std::strerror(error));
+    if (error != EPIPE)
+        std::fprintf(stderr, "tolvan: cannot write to the standard output: %s\n", std::strerror(error));
     exit_interpreter(1);
 }
 

@@ -473,7 +473,8 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
 bool next_text_line(std::FILE* file, std::array<char, text_line_size>& text, std::size_t& n, bool& ended) {
     n = 0;
     int c = EOF;
-    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n') text[n++] = c == '\0' ? ' ' : char(c);
+    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
+        text[n++] = c == '\0' ? ' ' : char(c);
     if (c == EOF && n == 0) return false;
     ended = c == '\n' || c == EOF;
     text[n] = '\0';

@@ -25,7 +25,9 @@ waddr find_fnproc(waddr name, std::uint32_t length);
 // been damaged. Never fails; the text is in a static buffer that the next call replaces.
 const char* variable_name(waddr record);
 // Bytes per element of an array of type vt_intarray, vt_floatarray or vt_strarray.
-constexpr std::uint32_t array_element_size(std::int32_t array_type) { return array_type == vt_intarray ? 4 : 8; }
+constexpr std::uint32_t array_element_size(std::int32_t array_type) {
+    return array_type == vt_intarray ? 4 : 8;
+}
 // Checks an array descriptor read from the heap or the stack (dims and total consistent, the
 // element storage of total * element_size bytes inside the workspace) and returns it; raises the
 // internal error instead of trusting poked memory.

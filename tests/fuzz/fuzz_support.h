@@ -12,6 +12,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -128,8 +129,8 @@ inline void check_program_lists() {
 }
 
 // True when the tokenised line at `line` holds nothing that reads the keyboard, touches files
-// (TRACE TO among them), runs host commands, loads another program, waits, or ends the process. RUN, and the commands
-// that only look at or rearrange the program in memory, stay.
+// (TRACE TO among them), runs host commands, loads another program, waits, or ends the process.
+// RUN, and the commands that only look at or rearrange the program in memory, stay.
 inline bool harmless(waddr line) {
     waddr p = line + get_exec(line);
     waddr end = line + get_linelen(line);
@@ -142,8 +143,8 @@ inline bool harmless(waddr line) {
         case tk_command: {
             std::uint8_t c = byte_at(p + 1);
             if (c != tc_delete && c != tc_help && c != tc_list && c != tc_listb && c != tc_listif &&
-                c != tc_listl && c != tc_listo && c != tc_listw && c != tc_lvar && c != tc_new && c != tc_old &&
-                c != tc_renumber)
+                c != tc_listl && c != tc_listo && c != tc_listw && c != tc_lvar && c != tc_new &&
+                c != tc_old && c != tc_renumber)
                 return false;
             break;
         }

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     LLVMFuzzerInitialize(&argc, &argv);
     for (const fs::path& p : inputs) {
         std::ifstream in(p, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         std::fprintf(stderr, "%s\n", p.c_str());
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     }
