@@ -60,7 +60,7 @@ bool open_graphics() {
     // The display has the mode's own text rows, not the console's.
     st.textwidth = modetable[std::size_t(st.modenumber)].xtextsize;
     st.textheight = modetable[std::size_t(st.modenumber)].ytextsize;
-    if (!st.textwin || st.twinright >= st.textwidth || st.twinbottom >= st.textheight) reset_text_window();
+    text_window_for_display();
     home_cursor();
     set_clip_to_window();
     fill_frame(0);

@@ -105,6 +105,7 @@ void setup_mode(int mode, bool show_colours) {
     }
     st.clipping = false;
     reset_text_window();
+    st.twin_asked = false;
     st.xtext = st.ytext = 0;
     if (st.graphmode == graphics_on && !keep_display) {
         switch_text();

@@ -42,6 +42,11 @@ struct screen_state {
     int textwidth = 80, textheight = 25;
     int twinleft = 0, twinright = 79, twintop = 0, twinbottom = 24;
     bool textwin = false;            // the window is smaller than the screen
+    // The last text window asked for (VDU 28: left, bottom, right, top) since the mode changed or
+    // VDU 26; the display, when it opens, sets it again with the mode's own rows, which the console
+    // may not have had.
+    bool twin_asked = false;
+    std::array<int, 4> twin_request{};
     int xtext = 0, ytext = 0;        // text cursor from the screen's top-left
     int cursmode = cursor_underline;
     int cursorstate = cursor_unset;
@@ -135,6 +140,7 @@ void set_clip_to_window();
 // vdu.cpp
 void clear_text_window();
 void reset_text_window();
+void text_window_for_display();
 void home_cursor();
 void draw_vdu5_char(int c);
 

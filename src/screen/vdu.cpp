@@ -358,13 +358,18 @@ void execute_code() {
         reset_graphics_points();
         if (drawing()) set_clip_to_window();
         reset_text_window();
+        st.twin_asked = false;
         st.xtext = st.ytext = 0;
         place_cursor();
         break;
     case 27:
         if (st.plain || !drawing()) con().escape_byte();
         break;
-    case 28: set_text_window(st.vduqueue[0], st.vduqueue[1], st.vduqueue[2], st.vduqueue[3]); break;
+    case 28:
+        st.twin_asked = true;
+        st.twin_request = {st.vduqueue[0], st.vduqueue[1], st.vduqueue[2], st.vduqueue[3]};
+        set_text_window(st.vduqueue[0], st.vduqueue[1], st.vduqueue[2], st.vduqueue[3]);
+        break;
     case 29:
         st.xorigin = param16(0);
         st.yorigin = param16(2);
@@ -388,6 +393,15 @@ void after_output() {
 
 void start_if_needed() {
     if (!st.started) init_screen();
+}
+
+// When the display opens: the text window the program last asked for, on the mode's own text
+// cells (on the console it was cut to the console's rows, or ignored below them).
+void text_window_for_display() {
+    reset_text_window();
+    if (!st.twin_asked) return;
+    const std::array<int, 4>& w = st.twin_request;
+    set_text_window(w[0], w[1], w[2], w[3]);
 }
 
 void reset_text_window() {

@@ -190,11 +190,11 @@ void raise_pending_escape() {
 // CHAIN name: loads the program and carries on at its first line in this statement loop. The
 // chained program counts as running, as one started by RUN does.
 void exec_chain() {
-    raise_pending_escape();
     basicvars.current++;
     expression();
     std::string name = short_text(pop_text());
     check_ateol();
+    raise_pending_escape();   // right before clear_error would lose it
     clear_error();
     read_basic(name.c_str());
     if (basicvars.misc_flags & mf_bad_program) error(err_badprog);
@@ -220,6 +220,7 @@ void exec_run() {
     if (top_is_string()) {
         std::string name = short_text(pop_text());
         check_ateol();
+        raise_pending_escape();
         clear_error();
         clear_varlists();
         clear_strings();
