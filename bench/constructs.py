@@ -27,7 +27,8 @@ CONSTRUCTS = [
 
 
 def program(body, count):
-    return (f"DIM a%(10)\ny=0\nFOR i%=1 TO {count}\n{body}\nNEXT\nEND\n"
+    body_line = f"{body}\n" if body else ""   # no blank line: loaders differ on keeping one
+    return (f"DIM a%(10)\ny=0\nFOR i%=1 TO {count}\n{body_line}NEXT\nEND\n"
             "DEF PROCq(n%)\nENDPROC\nDEF FNf(n%)=n%\n")
 
 

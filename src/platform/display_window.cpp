@@ -146,7 +146,6 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    bool sdl_started = false;
     bool timer_running = false;
     bool closed = false;   // the close has been reported
     struct sigaction old_alarm{};
@@ -167,11 +166,16 @@ bool window_display::open() {
     bool x11 = set_in_environment("DISPLAY"), wayland = set_in_environment("WAYLAND_DISPLAY");
     bool chosen = set_in_environment("SDL_VIDEODRIVER");
     if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
-        return false;
+    // SDL's video stays up once started: a program that changes mode closes its window and
+    // opens another, and connecting to the display afresh each time can fail on a busy server.
+    static bool video_up = false;
+    if (!video_up) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
+            return false;
+        }
+        video_up = true;
     }
-    sdl_started = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!chosen && (driver == nullptr || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0))) {
         std::fprintf(stderr, "tolvan: no window: the display cannot be reached\n");
@@ -203,7 +207,6 @@ window_display::~window_display() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
-    if (sdl_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void window_display::start_timer() {
