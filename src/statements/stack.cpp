@@ -595,6 +595,35 @@ void push_fn(waddr name, std::int32_t parm_count) {
     basicvars.proc_block = p;
 }
 
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
+    constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
+    // make_opstack, called after the call block, is the strictest of the three checks
+    if (std::uint64_t(basicvars.stack_top) < std::uint64_t(basicvars.heap_limit) + fn_size + opstack_size +
+                                                 opstack_spare) [[unlikely]]
+        return null_addr;
+    waddr e = basicvars.stack_top - fn_size;
+    put32(e, item_fn);
+    waddr p = e + item_payload;
+    put32(p + cb_last, basicvars.proc_block);
+    put32(p + cb_return, basicvars.current);
+    put32(p + cb_parmcount, std::uint32_t(parm_count));
+    put32(p + cb_name, name);
+    put32(p + cb_optop, basicvars.operator_top);
+    put32(p + cb_oplimit, basicvars.operator_limit);
+    put32(p + cb_restart, basicvars.local_restart);
+    basicvars.proc_block = p;
+    waddr ops = e - opstack_size;
+    put32(ops, item_opstack);
+    put32(ops + item_payload, 0);
+    basicvars.operator_top = ops + item_payload;
+    basicvars.operator_limit = ops + item_payload + 19 * 4;
+    waddr r = ops - restart_size;
+    put32(r, item_restart);
+    put32(r + 4, restart_id);
+    basicvars.stack_top = r;
+    return r + item_payload;
+}
+
 namespace {
 call_block read_call(stack_item_kind kind) {
     check_kind(kind);
@@ -803,7 +832,30 @@ void restore_retparm(int n) {
     restore_entries(n);
 }
 
+int restore_plain_locals(int n) {
+    int done = 0;
+    while (done < n) {
+        waddr e = basicvars.stack_top;
+        if (e >= basicvars.safe_stack || gets32(e) != item_local) break;
+        std::int32_t type = gets32(e + local_type);
+        if (type != vt_intword && type != vt_float) break;
+        waddr address = get32(e + local_address);
+        std::uint32_t size = type == vt_intword ? 4 : 8;
+        bool in_statics = address >= basicvars.statics_base &&
+                          address - basicvars.statics_base <= 8 * static_var_count - size;
+        bool in_workspace = address >= basicvars.lomem && address <= basicvars.workspace_end &&
+                            size <= basicvars.workspace_end - address;
+        if (!in_statics && !in_workspace) [[unlikely]]
+            break;   // the general removal reports it
+        drop(entrysize[item_local]);
+        std::memcpy(host(address), host(e + local_value), size);
+        done++;
+    }
+    return done;
+}
+
 void restore_parameters(int n) {
+    n -= restore_plain_locals(n);
     if (n <= 0) return;
     if (n == 1 && basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) {
         restore_local();   // the common single value parameter
