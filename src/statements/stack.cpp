@@ -659,6 +659,44 @@ call_block pop_fn() {
     return b;
 }
 
+bool pop_fn_frame(call_block& back) {
+    constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
+    waddr top = basicvars.stack_top;
+    waddr p = basicvars.proc_block;
+    waddr after = p + entrysize[item_fn] - item_payload;   // the end of the call block
+    if (p != top + above + item_payload || after > basicvars.safe_stack || gets32(top) != item_restart ||
+        gets32(top + entrysize[item_restart]) != item_opstack || gets32(p - item_payload) != item_fn)
+        return false;
+    waddr last = get32(p + cb_last), optop = get32(p + cb_optop), oplimit = get32(p + cb_oplimit);
+    waddr to = get32(p + cb_return);
+    if ((last != null_addr && (last < after || last >= basicvars.safe_stack)) || optop > oplimit ||
+        optop < after || oplimit >= basicvars.safe_stack || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
+        return false;   // the general removal reports it
+    back = {last, to, gets32(p + cb_parmcount), get32(p + cb_name)};
+    basicvars.operator_top = optop;
+    basicvars.operator_limit = oplimit;
+    basicvars.local_restart = get32(p + cb_restart);
+    basicvars.proc_block = last;
+    basicvars.stack_top = after;
+    return true;
+}
+
+bool pop_proc_frame(call_block& back) {
+    waddr top = basicvars.stack_top;
+    waddr p = basicvars.proc_block;
+    waddr after = top + entrysize[item_proc];
+    if (p != top + item_payload || top >= basicvars.safe_stack || after > basicvars.safe_stack ||
+        gets32(top) != item_proc)
+        return false;
+    waddr last = get32(p + cb_last), to = get32(p + cb_return);
+    if ((last != null_addr && (last < after || last >= basicvars.safe_stack)) || !in_arena(to, 1))
+        return false;   // the general removal reports it
+    back = {last, to, gets32(p + cb_parmcount), get32(p + cb_name)};
+    basicvars.proc_block = last;
+    basicvars.stack_top = after;
+    return true;
+}
+
 waddr push_gosub() {
     waddr e = push_control(item_gosub);
     waddr p = e + item_payload;
@@ -833,24 +871,23 @@ void restore_retparm(int n) {
 }
 
 int restore_plain_locals(int n) {
+    waddr e = basicvars.stack_top;
+    const waddr limit = basicvars.safe_stack;
+    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
     int done = 0;
-    while (done < n) {
-        waddr e = basicvars.stack_top;
-        if (e >= basicvars.safe_stack || gets32(e) != item_local) break;
-        std::int32_t type = gets32(e + local_type);
-        if (type != vt_intword && type != vt_float) break;
+    for (; done < n; done++) {
+        if (e >= limit || limit - e < entrysize[item_local] || get32(e) != item_local) break;
+        std::uint32_t type = get32(e + local_type);
+        std::uint32_t size = type == vt_intword ? 4 : type == vt_float ? 8 : 0;
         waddr address = get32(e + local_address);
-        std::uint32_t size = type == vt_intword ? 4 : 8;
-        bool in_statics = address >= basicvars.statics_base &&
-                          address - basicvars.statics_base <= 8 * static_var_count - size;
-        bool in_workspace = address >= basicvars.lomem && address <= basicvars.workspace_end &&
-                            size <= basicvars.workspace_end - address;
-        if (!in_statics && !in_workspace) [[unlikely]]
-            break;   // the general removal reports it
-        drop(entrysize[item_local]);
+        bool placed = (address >= statics && address - statics <= 8 * static_var_count - size) ||
+                      (address >= lomem && address <= end && size <= end - address);
+        if (size == 0 || !placed) [[unlikely]]
+            break;   // anything else, and the errors, are the general removal's
         std::memcpy(host(address), host(e + local_value), size);
-        done++;
+        e += entrysize[item_local];
     }
+    basicvars.stack_top = e;
     return done;
 }
 

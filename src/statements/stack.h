@@ -77,6 +77,12 @@ void push_fn(waddr name, std::int32_t parm_count);
 waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id);
 call_block pop_proc();
 call_block pop_fn();
+// The usual end of an FN call in one step: when nothing but the call's own context and operator
+// stack lies above its block (the innermost call), removes all three as empty_stack and pop_fn
+// would and returns true; false, with nothing changed, when the general way must do it.
+bool pop_fn_frame(call_block& back);
+// The same for a PROC call whose block is on top of the stack.
+bool pop_proc_frame(call_block& back);
 waddr push_gosub();
 gosub_record pop_gosub();
 
