@@ -818,7 +818,10 @@ waddr push_retparm(lvalue caller, lvalue formal) {
 }  // namespace
 
 void save_int(lvalue where, std::int32_t old) {
-    waddr e = push_local(where);
+    waddr e = grow(entrysize[item_local]);
+    put32(e, item_local);
+    put32(e + local_type, std::uint32_t(where.type));
+    put32(e + local_address, where.address);
     put32(e + local_value, std::uint32_t(old));
     put32(e + local_value + 4, 0);
 }
@@ -873,18 +876,24 @@ void restore_retparm(int n) {
 int restore_plain_locals(int n) {
     waddr e = basicvars.stack_top;
     const waddr limit = basicvars.safe_stack;
-    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
     int done = 0;
     for (; done < n; done++) {
         if (e >= limit || limit - e < entrysize[item_local] || get32(e) != item_local) break;
         std::uint32_t type = get32(e + local_type);
-        std::uint32_t size = type == vt_intword ? 4 : type == vt_float ? 8 : 0;
         waddr address = get32(e + local_address);
-        bool placed = (address >= statics && address - statics <= 8 * static_var_count - size) ||
-                      (address >= lomem && address <= end && size <= end - address);
-        if (size == 0 || !placed) [[unlikely]]
-            break;   // anything else, and the errors, are the general removal's
-        std::memcpy(host(address), host(e + local_value), size);
+        // a static variable, or one in the workspace: anything else is the general removal's
+        auto placed = [address](std::uint32_t size) {
+            return address - basicvars.statics_base <= 8 * static_var_count - size ||
+                   (address >= basicvars.lomem && address <= basicvars.workspace_end &&
+                    size <= basicvars.workspace_end - address);
+        };
+        if (type == vt_intword && placed(4)) {
+            put32(address, get32(e + local_value));
+        } else if (type == vt_float && placed(8)) {
+            std::memcpy(host(address), host(e + local_value), 8);
+        } else {
+            break;
+        }
         e += entrysize[item_local];
     }
     basicvars.stack_top = e;
