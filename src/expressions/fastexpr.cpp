@@ -588,6 +588,27 @@ bool fast_expression_slow(fast_number& out) {
     return fast_run(*s, out);
 }
 
+// The commonest small roots (a variable plus or minus a constant, compared with one: arguments
+// and conditions) without the walk's dispatch.
+inline std::int32_t iroot(const node& root, std::uint32_t n) {
+    static_assert(n_isubk == n_iaddk + 1 && n_ilek == n_iaddk + 7);
+    if (root.op >= n_iaddk && root.op <= n_ilek && nodes[root.a].op == n_iload) {
+        std::int32_t v = gets32(waddr(nodes[root.a].k));
+        switch (root.op) {
+        case n_iaddk: return wrap_add(v, root.k);
+        case n_isubk: return wrap_sub(v, root.k);
+        case n_iandk: return v & root.k;
+        case n_ieqk: return truth(v == root.k);
+        case n_igtk: return truth(v > root.k);
+        case n_iltk: return truth(v < root.k);
+        case n_igek: return truth(v >= root.k);
+        case n_ilek: return truth(v <= root.k);
+        default: break;
+        }
+    }
+    return ival(n);
+}
+
 bool fast_run(const fast_slot& s, fast_number& out) {
     if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
@@ -595,7 +616,7 @@ bool fast_run(const fast_slot& s, fast_number& out) {
     try {
         if (root.is_int) {
             out.is_int = true;
-            out.i = root.op == n_iconst ? root.k : root.op == n_iload ? gets32(waddr(root.k)) : ival(s.root);
+            out.i = root.op == n_iconst ? root.k : root.op == n_iload ? gets32(waddr(root.k)) : iroot(root, s.root);
         } else {
             out.is_int = false;
             out.d = fval(s.root);
