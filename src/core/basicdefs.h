@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -211,8 +212,15 @@ inline std::uint32_t get16(waddr a) {
     const std::uint8_t* p = basicvars.memory + a;
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
 }
+// Words are little-endian in the arena; on a little-endian host they are one load or store,
+// which keeps these small enough to be inlined everywhere.
 inline std::uint32_t get32(waddr a) {
     const std::uint8_t* p = basicvars.memory + a;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
 }
@@ -229,6 +237,10 @@ inline void put16(waddr a, std::uint32_t v) {
 }
 inline void put32(waddr a, std::uint32_t v) {
     std::uint8_t* p = basicvars.memory + a;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, sizeof v);
+        return;
+    }
     p[0] = std::uint8_t(v);
     p[1] = std::uint8_t(v >> 8);
     p[2] = std::uint8_t(v >> 16);

@@ -553,15 +553,18 @@ void do_function() {
     } else if (count != 0) {
         error(err_notenuff, procfn_display(name).c_str());
     }
-    push_fn(name, count);
     waddr return_pos = basicvars.current;
-    new_operator_stack();
     std::uint32_t id = basicvars.next_restart_id++;
     if (id < restart_fn_base) {
         id = restart_fn_base;
         basicvars.next_restart_id = id + 1;
     }
-    waddr context = make_restart(id);
+    waddr context = push_fn_frame(name, count, id);
+    if (context == null_addr) [[unlikely]] {   // short of room: fails at the step that overflows
+        push_fn(name, count);
+        new_operator_stack();
+        context = make_restart(id);
+    }
     basicvars.local_restart = id;
     std::int32_t depth = basicvars.current_depth;
     waddr start = get32(info + pf_body);

@@ -255,7 +255,8 @@ bool isvalidprog() {
 }
 
 void recover_program() {
-    forget_fast_forms();
+    // The heap starts again above the recovered program, so nothing made before may survive.
+    clear_refs();
     if (basicvars.misc_flags & mf_recoverable) {
         reinstate();
         if (isvalidprog())

@@ -14,6 +14,7 @@
 //   subroutine" (in mainstate.cpp).
 
 #include <cstring>
+#include <limits>
 
 #include "core/errors.h"
 #include "core/miscprocs.h"
@@ -177,9 +178,15 @@ void exec_proc() {
 void exec_endproc() {
     waddr block = basicvars.proc_block;
     if (block == 0) error(err_endproc);
-    if (call_kind(block) == item_fn) error(err_endproc);
-    if (get_topitem() != item_proc) empty_stack(item_proc);
-    call_block back = pop_proc();
+    call_block back;
+    if (!pop_proc_frame(back)) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+        if (!pop_proc_frame(back)) {
+            if (get_topitem() != item_proc) empty_stack(item_proc);
+            back = pop_proc();
+        }
+    }
     if (back.parm_count > 0) restore_parameters(back.parm_count);
     drop_finished_handler();
     waddr to = checked_position(back.return_pos);
@@ -223,8 +230,12 @@ void exec_fnreturn() {
         default:
             error(err_numstr);
     }
-    if (get_topitem() != item_fn) empty_stack(item_fn);
-    call_block back = pop_fn();
+    call_block back;
+    if (!pop_fn_frame(back)) {
+        restore_plain_locals(std::numeric_limits<int>::max());
+        if (get_topitem() != item_fn) empty_stack(item_fn);
+        back = pop_fn();
+    }
     if (back.parm_count > 0) restore_parameters(back.parm_count);
     drop_finished_handler();
     if (kind == item_int) {
@@ -300,15 +311,27 @@ void exec_local() {
         return;
     }
     if (basicvars.proc_block == 0) error(err_local);
-    {
-        making_local flag;
-        for (;;) {
+    for (;;) {
+        // Plain integer and float variables, the usual LOCALs, need no general lvalue parse.
+        waddr p = basicvars.current;
+        std::uint8_t token = byte_at(p);
+        if (token == tk_staticvar && byte_at(p + 1) < static_var_count) {
+            basicvars.current = p + 2;
+            make_local(lvalue{vt_intword, static_value(byte_at(p + 1))});
+        } else if ((token == tk_intvar || token == tk_floatvar) &&
+                   in_arena(get_address(p), token == tk_intvar ? 4 : 8)) {
+            basicvars.current = p + 5;
+            make_local(lvalue{token == tk_intvar ? vt_intword : vt_float, get_address(p)});
+        } else {
             lvalue place;
-            get_lvalue(place);
+            {
+                making_local flag;
+                get_lvalue(place);
+            }
             make_local(place);
-            if (byte_at(basicvars.current) != ',') break;
-            basicvars.current++;
         }
+        if (byte_at(basicvars.current) != ',') break;
+        basicvars.current++;
     }
     check_ateol();
 }

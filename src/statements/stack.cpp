@@ -595,6 +595,35 @@ void push_fn(waddr name, std::int32_t parm_count) {
     basicvars.proc_block = p;
 }
 
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
+    constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
+    // make_opstack, called after the call block, is the strictest of the three checks
+    if (std::uint64_t(basicvars.stack_top) < std::uint64_t(basicvars.heap_limit) + fn_size + opstack_size +
+                                                 opstack_spare) [[unlikely]]
+        return null_addr;
+    waddr e = basicvars.stack_top - fn_size;
+    put32(e, item_fn);
+    waddr p = e + item_payload;
+    put32(p + cb_last, basicvars.proc_block);
+    put32(p + cb_return, basicvars.current);
+    put32(p + cb_parmcount, std::uint32_t(parm_count));
+    put32(p + cb_name, name);
+    put32(p + cb_optop, basicvars.operator_top);
+    put32(p + cb_oplimit, basicvars.operator_limit);
+    put32(p + cb_restart, basicvars.local_restart);
+    basicvars.proc_block = p;
+    waddr ops = e - opstack_size;
+    put32(ops, item_opstack);
+    put32(ops + item_payload, 0);
+    basicvars.operator_top = ops + item_payload;
+    basicvars.operator_limit = ops + item_payload + 19 * 4;
+    waddr r = ops - restart_size;
+    put32(r, item_restart);
+    put32(r + 4, restart_id);
+    basicvars.stack_top = r;
+    return r + item_payload;
+}
+
 namespace {
 call_block read_call(stack_item_kind kind) {
     check_kind(kind);
@@ -628,6 +657,44 @@ call_block pop_fn() {
     basicvars.local_restart = restart;
     basicvars.proc_block = b.last_block;
     return b;
+}
+
+bool pop_fn_frame(call_block& back) {
+    constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
+    waddr top = basicvars.stack_top;
+    waddr p = basicvars.proc_block;
+    waddr after = p + entrysize[item_fn] - item_payload;   // the end of the call block
+    if (p != top + above + item_payload || after > basicvars.safe_stack || gets32(top) != item_restart ||
+        gets32(top + entrysize[item_restart]) != item_opstack || gets32(p - item_payload) != item_fn)
+        return false;
+    waddr last = get32(p + cb_last), optop = get32(p + cb_optop), oplimit = get32(p + cb_oplimit);
+    waddr to = get32(p + cb_return);
+    if ((last != null_addr && (last < after || last >= basicvars.safe_stack)) || optop > oplimit ||
+        optop < after || oplimit >= basicvars.safe_stack || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
+        return false;   // the general removal reports it
+    back = {last, to, gets32(p + cb_parmcount), get32(p + cb_name)};
+    basicvars.operator_top = optop;
+    basicvars.operator_limit = oplimit;
+    basicvars.local_restart = get32(p + cb_restart);
+    basicvars.proc_block = last;
+    basicvars.stack_top = after;
+    return true;
+}
+
+bool pop_proc_frame(call_block& back) {
+    waddr top = basicvars.stack_top;
+    waddr p = basicvars.proc_block;
+    waddr after = top + entrysize[item_proc];
+    if (p != top + item_payload || top >= basicvars.safe_stack || after > basicvars.safe_stack ||
+        gets32(top) != item_proc)
+        return false;
+    waddr last = get32(p + cb_last), to = get32(p + cb_return);
+    if ((last != null_addr && (last < after || last >= basicvars.safe_stack)) || !in_arena(to, 1))
+        return false;   // the general removal reports it
+    back = {last, to, gets32(p + cb_parmcount), get32(p + cb_name)};
+    basicvars.proc_block = last;
+    basicvars.stack_top = after;
+    return true;
 }
 
 waddr push_gosub() {
@@ -751,7 +818,10 @@ waddr push_retparm(lvalue caller, lvalue formal) {
 }  // namespace
 
 void save_int(lvalue where, std::int32_t old) {
-    waddr e = push_local(where);
+    waddr e = grow(entrysize[item_local]);
+    put32(e, item_local);
+    put32(e + local_type, std::uint32_t(where.type));
+    put32(e + local_address, where.address);
     put32(e + local_value, std::uint32_t(old));
     put32(e + local_value + 4, 0);
 }
@@ -803,7 +873,35 @@ void restore_retparm(int n) {
     restore_entries(n);
 }
 
+int restore_plain_locals(int n) {
+    waddr e = basicvars.stack_top;
+    const waddr limit = basicvars.safe_stack;
+    int done = 0;
+    for (; done < n; done++) {
+        if (e >= limit || limit - e < entrysize[item_local] || get32(e) != item_local) break;
+        std::uint32_t type = get32(e + local_type);
+        waddr address = get32(e + local_address);
+        // a static variable, or one in the workspace: anything else is the general removal's
+        auto placed = [address](std::uint32_t size) {
+            return address - basicvars.statics_base <= 8 * static_var_count - size ||
+                   (address >= basicvars.lomem && address <= basicvars.workspace_end &&
+                    size <= basicvars.workspace_end - address);
+        };
+        if (type == vt_intword && placed(4)) {
+            put32(address, get32(e + local_value));
+        } else if (type == vt_float && placed(8)) {
+            std::memcpy(host(address), host(e + local_value), 8);
+        } else {
+            break;
+        }
+        e += entrysize[item_local];
+    }
+    basicvars.stack_top = e;
+    return done;
+}
+
 void restore_parameters(int n) {
+    n -= restore_plain_locals(n);
     if (n <= 0) return;
     if (n == 1 && basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) {
         restore_local();   // the common single value parameter

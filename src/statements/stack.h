@@ -70,8 +70,19 @@ waddr make_restart(std::uint32_t id);   // address of the id word of a new item_
 
 void push_proc(waddr name, std::int32_t parm_count);
 void push_fn(waddr name, std::int32_t parm_count);
+// The whole entry of an FN call in one step: the call block, a fresh operator stack and the
+// resumption context `restart_id`, as push_fn, make_opstack and make_restart would leave them.
+// Returns the context's address (make_restart's), or 0 with nothing pushed when the room is
+// short, so that the caller takes the step by step way and fails where it would.
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id);
 call_block pop_proc();
 call_block pop_fn();
+// The usual end of an FN call in one step: when nothing but the call's own context and operator
+// stack lies above its block (the innermost call), removes all three as empty_stack and pop_fn
+// would and returns true; false, with nothing changed, when the general way must do it.
+bool pop_fn_frame(call_block& back);
+// The same for a PROC call whose block is on top of the stack.
+bool pop_proc_frame(call_block& back);
 waddr push_gosub();
 gosub_record pop_gosub();
 
@@ -102,6 +113,9 @@ void save_retstring(lvalue caller, lvalue formal, std::int32_t length, waddr tex
 void restore(int n);
 void restore_retparm(int n);
 void restore_parameters(int n);
+// Restores up to `n` LOCAL saves of plain integer and float variables from the top, stopping at
+// anything else; returns how many it restored.
+int restore_plain_locals(int n);
 
 waddr alloc_stackmem(std::uint32_t size);      // 0 when it does not fit
 waddr alloc_stackstrmem(std::uint32_t size);
