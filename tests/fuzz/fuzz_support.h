@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -35,9 +36,17 @@
 
 namespace fuzz {
 
-// What a target found: the input is reported by the fuzzer (or the replay) as a crash.
+// What a target found: the input is reported by the fuzzer (or the replay) as a crash. The
+// message goes to the standard error stream and, when TOLVAN_FUZZ_LOG names a file, is added to
+// it too (libFuzzer's fork mode keeps no log of the process that crashed).
 [[noreturn]] inline void finding(const char* what, const char* detail = "") {
     std::fprintf(stderr, "fuzz finding: %s %s\n", what, detail);
+    if (const char* name = std::getenv("TOLVAN_FUZZ_LOG")) {
+        if (std::FILE* log = std::fopen(name, "a")) {
+            std::fprintf(log, "%d: %s %s\n", int(getpid()), what, detail);
+            std::fclose(log);
+        }
+    }
     std::abort();
 }
 
@@ -79,6 +88,16 @@ inline void start_interpreter() {
     static bool started = false;
     if (started) return;
     started = true;
+    // An exception other than a Basic error that escapes is a finding too: say which.
+    std::set_terminate([] {
+        try {
+            if (std::current_exception()) std::rethrow_exception(std::current_exception());
+        } catch (const std::exception& e) {
+            finding("uncaught exception", e.what());
+        } catch (...) {
+        }
+        finding("terminate");
+    });
     setenv("TOLVAN_DISPLAY", "headless", 1);
     int null_output = open("/dev/null", O_WRONLY);
     int no_input = open("/dev/null", O_RDONLY);
