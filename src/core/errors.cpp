@@ -11,11 +11,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/tolvan.h"
 #include "io/fileio.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/stack.h"
 #include "variables/variables.h"
 

@@ -27,7 +27,7 @@ void store_value(lvalue destination, std::int32_t value, bool nostring);
 void trace_line(std::int32_t lineno);
 void trace_proc(waddr name, bool entering);  // name: NUL-terminated name starting with PROC/FN token
 void trace_branch(waddr from, waddr to);
-// requested by mainstate_misc (CHAIN and RUN inside a running program)
+// requested by program_control (CHAIN and RUN inside a running program)
 // Leaves every PROC and FN being executed and carries on at current in the innermost run or
 // immediate line, as if the statement there had been reached directly.
 [[noreturn]] void carry_on_run();

@@ -15,16 +15,16 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "io/fileio.h"
 #include "io/keyboard.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "platform/console.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 const char banner_text[] = "Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004";
 

@@ -19,7 +19,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate_internal.h"
 #include "expressions/fastexpr.h"

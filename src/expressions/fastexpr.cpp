@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "expressions/evaluate_internal.h"

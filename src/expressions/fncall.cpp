@@ -18,7 +18,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"

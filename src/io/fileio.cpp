@@ -27,10 +27,10 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
-#include "io/iostate.h"
+#include "io/print_input.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
 #include "statements/stack.h"

@@ -29,7 +29,7 @@
 #include "core/tolvan.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
@@ -28,7 +28,7 @@
 #include "platform/console.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"

@@ -24,7 +24,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "expressions/convert.h"
 #include "expressions/fastexpr.h"
 #include "variables/variables.h"

@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "screen/screen_internal.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace screen {
 

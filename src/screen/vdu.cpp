@@ -11,7 +11,7 @@
 // text as written, one LF per line feed. The plain stream receives the text even while graphics
 // are on; a terminal does not (the text is on the display).
 
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "program/tokens.h"
 #include "statements/assign.h"

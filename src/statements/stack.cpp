@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "variables/strings.h"
 

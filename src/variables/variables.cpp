@@ -23,11 +23,11 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/assign.h"
 #include "statements/stack.h"
 #include "variables/strings.h"

@@ -28,11 +28,11 @@
 #include "core/statement.h"
 #include "io/fileio.h"
 #include "io/keyboard.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace fuzz {
 

@@ -7,7 +7,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "io/iostate.h"
+#include "io/print_input.h"
 
 namespace {
 

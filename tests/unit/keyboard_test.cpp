@@ -17,9 +17,9 @@
 #include "core/basicdefs.h"
 #include "core/errors.h"
 #include "io/keyboard.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "platform/console.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/console.h"
 #include "screen/screen_internal.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "expressions/evaluate.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"

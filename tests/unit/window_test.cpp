@@ -22,7 +22,7 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/window_events.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// miscprocs.h - small utilities of the core: checked access at Basic addresses, line lookup,
-// identifier classes, the saved-position stack, name conversion and line input.
+// memory.h - the core's access to the workspace: checked reads and writes at Basic addresses,
+// line lookup, identifier classes, the saved-position stack, name conversion and line input.
 
 #pragma once
 

@@ -1,16 +1,16 @@
-// graphstate.cpp - the statements that drive the screen, sound and mouse: they parse their
+// graphics_statements.cpp - the statements that drive the screen, sound and mouse: they parse their
 // operands and hand them to the VDU driver or to the OS stubs; none keeps state of its own.
 
-#include "screen/graphstate.h"
+#include "screen/graphics_statements.h"
 
 #include <string>
 
 #include "core/errors.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 

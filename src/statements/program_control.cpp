@@ -1,4 +1,4 @@
-// mainstate_misc.cpp - the statements that start, stop or replace the program, libraries, the
+// program_control.cpp - the statements that start, stop or replace the program, libraries, the
 // links to the host (OSCLI, star commands, CALL, SYS), ERROR, ON ERROR, REPORT, WAIT and TRACE.
 // Every handler is entered with current on its token and leaves it at the end of its statement,
 // or hands control on (RUN, CHAIN, END, STOP, QUIT, ERROR).
@@ -12,17 +12,17 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "core/tolvan.h"
 #include "expressions/evaluate.h"
 #include "io/fileio.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/assign.h"
-#include "statements/mainstate.h"
+#include "statements/statements.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"

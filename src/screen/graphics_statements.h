@@ -1,4 +1,4 @@
-// graphstate.h - the statements that drive the screen, sound and mouse: MODE, COLOUR, GCOL,
+// graphics_statements.h - the statements that drive the screen, sound and mouse: MODE, COLOUR, GCOL,
 // PLOT and the shapes, VDU, CLS, CLG, and the sound and mouse statements.
 
 #pragma once

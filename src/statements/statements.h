@@ -1,7 +1,7 @@
-// mainstate.h - the statement handlers of loops, branches, procedures, data and the other
-// statements. Split by concern over mainstate.cpp (loops and branches), mainstate_proc.cpp
-// (PROC, FN, LOCAL), mainstate_misc.cpp (RUN, CHAIN, ERROR, TRACE, OSCLI...) and
-// mainstate_data.cpp (DIM, DATA, READ, RESTORE, SWAP).
+// statements.h - the statement handlers of loops, branches, procedures, data and the other
+// statements. Split by concern over flow.cpp (loops and branches), procedures.cpp
+// (PROC, FN, LOCAL), program_control.cpp (RUN, CHAIN, ERROR, TRACE, OSCLI...) and
+// data.cpp (DIM, DATA, READ, RESTORE, SWAP).
 
 #pragma once
 

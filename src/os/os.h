@@ -1,4 +1,4 @@
-// emulate.h - the emulated operating system: star commands through the host shell, *KEY, the
+// os.h - the emulated operating system: star commands through the host shell, *KEY, the
 // centisecond clock, CALL and USR, and the SYS, sound and mouse entry points.
 
 #pragma once

@@ -1,4 +1,4 @@
-// iostate.h - PRINT, INPUT and WIDTH to the screen, with the @% number formats.
+// print_input.h - PRINT, INPUT and WIDTH to the screen, with the @% number formats.
 // Output goes only through the VDU driver, lines come from read_line; STR$ and INPUT# share parts.
 
 #pragma once

@@ -7,7 +7,7 @@
 70 PRINT FNch(1)
 80 DATA main data
 90 DEF FNch(Q):LOCAL ERROR:ON ERROR LOCAL PRINT "fn handler":=0
-100 CHAIN "fixtures/chained.bas"
+100 CHAIN "fixtures/chain_state_chained.bas"
 110 REM expect: chained A%=7
 120 REM expect: chained trapped Cannot find variable 'X' 30
 130 REM expect: chained data

@@ -1,7 +1,7 @@
-// mainstate_test.cpp - the bytes that branches write into their own tokens on first use: the
+// branches_test.cpp - the bytes that branches write into their own tokens on first use: the
 // resolved token values, the 16-bit offsets and line addresses they cache, and the CASE table.
 
-#include "statements/mainstate.h"
+#include "statements/statements.h"
 
 #include <gtest/gtest.h>
 

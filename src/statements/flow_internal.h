@@ -1,5 +1,5 @@
-// mainstate_flow.h - helpers shared by the loop and branch statements and the PROC statements.
-// Internal to mainstate.cpp and mainstate_proc.cpp; no other module includes it.
+// flow_internal.h - helpers shared by the loop and branch statements and the PROC statements.
+// Internal to flow.cpp and procedures.cpp; no other module includes it.
 
 #pragma once
 

@@ -1,4 +1,4 @@
-// textgraph.h - the screen: the VDU driver (the byte stream of PRINT and VDU, text windows, the
+// screen.h - the screen: the VDU driver (the byte stream of PRINT and VDU, text windows, the
 // cursor), modes, colours and palettes, and graphics. Output goes to the console layer in
 // src/platform, or to the graphics display once a program draws. The files of src/screen carry it
 // out: vdu.cpp, modes.cpp, palette.cpp, plot.cpp, font.cpp and frame.cpp.

@@ -1,20 +1,20 @@
-// iostate.cpp - PRINT to the screen, INPUT and LINE INPUT, TAB( and SPC, WIDTH, and the @% formats.
+// print_input.cpp - PRINT to the screen, INPUT and LINE INPUT, TAB( and SPC, WIDTH, and the @% formats.
 // Writes through the VDU driver, reads lines through read_line, keeps basicvars.print_count (COUNT).
 
-#include "io/iostate.h"
+#include "io/print_input.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/convert.h"
 #include "expressions/evaluate.h"
 #include "io/fileio.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/assign.h"
 #include "statements/stack.h"
 #include "variables/strings.h"

@@ -1,4 +1,4 @@
-// textgraph_test.cpp - the VDU stream on the plain console: the bytes written for characters and
+// vdu_test.cpp - the VDU stream on the plain console: the bytes written for characters and
 // control codes, parameter bytes kept in step, and the text cursor behind POS and VPOS.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "core/basicdefs.h"
 #include "core/errors.h"
 #include "platform/console.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 
 namespace {
 

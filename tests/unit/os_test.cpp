@@ -1,4 +1,4 @@
-// emulate_test.cpp - the emulated operating system: which commands are *KEY, the *KEY syntax and
+// os_test.cpp - the emulated operating system: which commands are *KEY, the *KEY syntax and
 // its errors, the clock arithmetic, and the two machine-code entry points.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "os/emulate.h"
+#include "os/os.h"
 #include "variables/variables.h"
 
 namespace {

@@ -1,8 +1,8 @@
-// emulate.cpp - the emulated operating system: star commands through the host shell, *KEY, the
+// os.cpp - the emulated operating system: star commands through the host shell, *KEY, the
 // centisecond clock, the CALL and USR entry points, WAIT n, and the SYS, sound and mouse stubs.
 // Screen output goes through the VDU driver; function-key texts are handed to the keyboard.
 
-#include "os/emulate.h"
+#include "os/os.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,7 +22,7 @@
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "variables/variables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// mainstate_proc.cpp - procedure calls, ENDPROC, the function return '=', DEF and LOCAL.
+// procedures.cpp - procedure calls, ENDPROC, the function return '=', DEF and LOCAL.
 // PROC calls do not nest the interpreter: a PROC block on the Basic stack holds the return
 // position, and ENDPROC unwinds to it. FN bodies run in the nested loop of fncall.cpp.
 //
@@ -11,21 +11,21 @@
 // - '=' with no function on the chain (inside a PROC called from the main program):
 //   "'=' (function return) encountered outside a function";
 // - RETURN inside a function to a GOSUB made outside it: "RETURN encountered outside a
-//   subroutine" (in mainstate.cpp).
+//   subroutine" (in flow.cpp).
 
 #include <cstring>
 #include <limits>
 
 #include "core/errors.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
 #include "expressions/fncall.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
-#include "statements/mainstate.h"
-#include "statements/mainstate_flow.h"
+#include "statements/statements.h"
+#include "statements/flow_internal.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"

@@ -1,4 +1,4 @@
-// mainstate_data.cpp - DIM (arrays and byte blocks), DATA, READ, RESTORE and SWAP.
+// data.cpp - DIM (arrays and byte blocks), DATA, READ, RESTORE and SWAP.
 // Statement handlers of the dispatch table: entered at their token, they leave current at the
 // end of their statement. Places come from get_lvalue; values are stored by lvalue type code.
 //
@@ -13,12 +13,12 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
-#include "statements/mainstate.h"
+#include "statements/statements.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"

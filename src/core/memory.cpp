@@ -1,7 +1,7 @@
-// miscprocs.cpp - checked memory access at Basic addresses, line lookup, the saved-position
+// memory.cpp - checked memory access at Basic addresses, line lookup, the saved-position
 // stack, name conversion, line input and temporary files: the small tools every module uses.
 
-#include "core/miscprocs.h"
+#include "core/memory.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "variables/variables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// mainstate.cpp - loops and branches: FOR, REPEAT, WHILE, IF, CASE, GOTO, GOSUB, RETURN and ON.
+// flow.cpp - loops and branches: FOR, REPEAT, WHILE, IF, CASE, GOTO, GOSUB, RETURN and ON.
 // Loops keep their blocks on the Basic stack; forward jumps are found by a scan on first use and
 // cached in the statement's own operand bytes (the token is rewritten to its resolved form).
 //
@@ -8,7 +8,7 @@
 // offsets, tk_linenum targets, CASE tables) is checked before it is followed: the CASE tables lie
 // in the heap, where a program can write, and a damaged line can hold anything.
 
-#include "statements/mainstate.h"
+#include "statements/statements.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,14 +16,14 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/miscprocs.h"
+#include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "statements/assign.h"
-#include "statements/mainstate_flow.h"
+#include "statements/flow_internal.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 

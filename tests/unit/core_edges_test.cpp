@@ -1,4 +1,4 @@
-// audit_core_test.cpp - the statement table's answer to bytes that cannot start a statement, the
+// core_edges_test.cpp - the statement table's answer to bytes that cannot start a statement, the
 // error table's ERR values and kinds, and the edges of the tokeniser and the plain VDU stream.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include "io/keyboard.h"
 #include "program/editor.h"
 #include "program/tokens.h"
-#include "screen/textgraph.h"
+#include "screen/screen.h"
 #include "variables/variables.h"
 
 namespace {
