@@ -420,12 +420,11 @@ void push_singleparm(waddr formal, waddr name) {
 // effects) and current where it was, when the general path must do it (or report the error).
 bool push_simpleparms(waddr first) {
     constexpr int most = 8;
-    struct bound {
-        waddr formal;
-        std::int32_t type;
-        fast_number value;
-    };
-    std::array<bound, most> args;
+    // Plain arrays, left unset: only the first `count` entries are ever read.
+    waddr formals[most];
+    bool is_float[most], value_int[most];
+    std::int32_t ints[most];
+    double reals[most];
     int count = 0;
     waddr start = basicvars.current;
     auto give_up = [start] {
@@ -437,7 +436,12 @@ bool push_simpleparms(waddr first) {
         if ((type != vt_intword && type != vt_float) || count == most) return give_up();
         fast_number value;
         if (!fast_expression(value)) return give_up();
-        args[std::size_t(count++)] = {formal, type, value};
+        formals[count] = formal;
+        is_float[count] = type == vt_float;
+        value_int[count] = value.is_int;
+        ints[count] = value.i;
+        reals[count] = value.d;
+        count++;
         waddr next = get32(formal + fp_next);
         std::uint8_t b = byte_at(basicvars.current);
         if (b == ')' && next == 0) break;
@@ -446,18 +450,29 @@ bool push_simpleparms(waddr first) {
         formal = checked_formal(next);
     }
     basicvars.current++;   // the ')'
+    // One room check for all the saves; when short they are pushed one at a time, so that the
+    // failure comes at the same one.
+    bool room = stack_room(local_entry_size * std::uint32_t(count));
     for (int n = count - 1; n >= 0; --n) {
-        const bound& a = args[std::size_t(n)];
-        waddr address = get32(a.formal + fp_address);
-        if (a.type == vt_intword) {
-            std::int32_t v = a.value.is_int ? a.value.i : to_int(a.value.d);
+        waddr address = get32(formals[n] + fp_address);
+        if (!is_float[n]) {
+            std::int32_t v = value_int[n] ? ints[n] : to_int(reals[n]);
             check_arena(address, 4, module_name);
-            save_int(lvalue{vt_intword, address}, gets32(address));
+            std::int32_t old = gets32(address);
+            if (room) save_plain_unchecked(vt_intword, address, std::uint32_t(old), 0);
+            else save_int(lvalue{vt_intword, address}, old);
             put32(address, std::uint32_t(v));
         } else {
-            double v = a.value.is_int ? double(a.value.i) : a.value.d;
+            double v = value_int[n] ? double(ints[n]) : reals[n];
             check_arena(address, 8, module_name);
-            save_float(lvalue{vt_float, address}, getdouble(address));
+            double old = getdouble(address);
+            if (room) {
+                std::uint32_t words[2];
+                std::memcpy(words, &old, 8);
+                save_plain_unchecked(vt_float, address, words[0], words[1]);
+            } else {
+                save_float(lvalue{vt_float, address}, old);
+            }
             putdouble(address, v);
         }
     }
@@ -473,17 +488,7 @@ void new_operator_stack() {
     basicvars.operator_limit = base + 19 * 4;
 }
 
-}  // namespace
-
-std::string procfn_display(waddr name) {
-    check_arena(name, 1, module_name);
-    std::string shown = byte_at(name) == tk_proc ? "PROC" : "FN";
-    for (waddr p = name + 1; in_arena(p, 1) && byte_at(p) != 0 && shown.size() < 255; p++)
-        shown += char(byte_at(p));
-    return shown;
-}
-
-waddr procfn_record(waddr token, bool is_fn) {
+[[gnu::always_inline]] inline waddr checked_record(waddr token, bool is_fn) {
     waddr record = get_address(token);
     check_arena(record, variable_record_size, module_name);
     std::int32_t type = gets32(record + vr_type);
@@ -499,6 +504,30 @@ waddr procfn_record(waddr token, bool is_fn) {
     check_arena(get32(record + vr_name), 1, module_name);
     return record;
 }
+
+[[gnu::always_inline]] inline void bind_parameters(waddr info, waddr name) {
+    basicvars.current++;  // the '('
+    waddr formal = get32(info + pf_parms);
+    if (formal == 0) error(err_toomany, procfn_display(name).c_str());
+    checked_formal(formal);
+    if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
+        push_singleparm(formal, name);
+    } else if (!push_simpleparms(formal)) {
+        push_oneparm(formal, 1, name);
+    }
+}
+
+}  // namespace
+
+std::string procfn_display(waddr name) {
+    check_arena(name, 1, module_name);
+    std::string shown = byte_at(name) == tk_proc ? "PROC" : "FN";
+    for (waddr p = name + 1; in_arena(p, 1) && byte_at(p) != 0 && shown.size() < 255; p++)
+        shown += char(byte_at(p));
+    return shown;
+}
+
+waddr procfn_record(waddr token, bool is_fn) { return checked_record(token, is_fn); }
 
 waddr resolve_procfn(waddr token, bool is_fn) {
     waddr source = get_srcaddr(token);
@@ -519,17 +548,7 @@ waddr resolve_procfn(waddr token, bool is_fn) {
     return record;
 }
 
-void push_parameters(waddr info, waddr name) {
-    basicvars.current++;  // the '('
-    waddr formal = get32(info + pf_parms);
-    if (formal == 0) error(err_toomany, procfn_display(name).c_str());
-    checked_formal(formal);
-    if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
-        push_singleparm(formal, name);
-    } else if (!push_simpleparms(formal)) {
-        push_oneparm(formal, 1, name);
-    }
-}
+void push_parameters(waddr info, waddr name) { bind_parameters(info, name); }
 
 void do_xfunction() {
     resolve_procfn(basicvars.current, true);
@@ -544,12 +563,12 @@ void do_function() {
         poll_escape();
     check_native_stack();
     waddr token = basicvars.current;
-    waddr record = procfn_record(token, true);
+    waddr record = checked_record(token, true);
     waddr info = get32(record + vr_value), name = get32(record + vr_name);
     std::int32_t count = gets32(info + pf_parmcount);
     basicvars.current = token + 5;
     if (byte_at(basicvars.current) == '(') {
-        push_parameters(info, name);
+        bind_parameters(info, name);
     } else if (count != 0) {
         error(err_notenuff, procfn_display(name).c_str());
     }

@@ -44,8 +44,8 @@ stack_item_kind call_kind(waddr block) {
     return kind;
 }
 
-void trace_leaving(waddr name, waddr to) {
-    if (basicvars.trace_flags & trace_on) {
+[[gnu::always_inline]] inline void trace_leaving(waddr name, waddr to) {
+    if (basicvars.trace_flags & trace_on) [[unlikely]] {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, false);
         if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, to);
     }
@@ -197,7 +197,11 @@ void exec_endproc() {
 // '=' ends the innermost function with the value that follows; the nested statement loop of
 // the call returns when this statement has run.
 void exec_fnreturn() {
-    if (basicvars.proc_block == 0 || innermost_fn_block() == 0) error(err_fnreturn);
+    waddr block = basicvars.proc_block;
+    // Usually the innermost call is the function itself; otherwise the chain is searched.
+    bool in_fn = block != 0 && block >= get_stacktop() + 4 && block < basicvars.himem && in_arena(block, 16) &&
+                 gets32(block - 4) == item_fn;
+    if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
     bool known = fast_expression(fast);

@@ -83,6 +83,7 @@ constexpr std::array<stack_item_kind, 8> arraytemptype{item_none,           item
 
 // Entry layouts of the saved values.
 constexpr std::uint32_t local_type = 4, local_address = 8, local_value = 12;
+static_assert(entrysize[item_local] == local_entry_size && local_value + 8 == local_entry_size);
 constexpr std::uint32_t retparm_ftype = 4, retparm_faddress = 8, retparm_ctype = 12, retparm_caddress = 16,
                         retparm_value = 20;
 constexpr std::uint32_t error_islocal = 4, error_handler_field = 8, error_level = 12;
@@ -466,6 +467,8 @@ bool safestack() {
            top_kind() == item_opstack;
 }
 
+void stack_full() { error(err_stackfull); }
+
 waddr checked_position(waddr p) {
     if (!in_arena(p, 1)) [[unlikely]]
         corrupt();
@@ -817,20 +820,6 @@ waddr push_retparm(lvalue caller, lvalue formal) {
 }
 }  // namespace
 
-void save_int(lvalue where, std::int32_t old) {
-    waddr e = grow(entrysize[item_local]);
-    put32(e, item_local);
-    put32(e + local_type, std::uint32_t(where.type));
-    put32(e + local_address, where.address);
-    put32(e + local_value, std::uint32_t(old));
-    put32(e + local_value + 4, 0);
-}
-
-void save_float(lvalue where, double old) {
-    waddr e = push_local(where);
-    putdouble(e + local_value, old);
-}
-
 void save_string(lvalue where, std::int32_t length, waddr text) {
     waddr e = push_local(where);
     put32(e + local_value + sd_length, std::uint32_t(length));
@@ -873,35 +862,49 @@ void restore_retparm(int n) {
     restore_entries(n);
 }
 
-int restore_plain_locals(int n) {
+namespace {
+[[gnu::always_inline]] inline int restore_plain(int n) {
+    // The bounds live in locals: the stores below go through a byte pointer, and the compiler
+    // would otherwise read every one of them back from basicvars after each store.
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr limit = basicvars.safe_stack, statics = basicvars.statics_base, lomem = basicvars.lomem,
+                end = basicvars.workspace_end;
+    constexpr std::uint32_t size = entrysize[item_local];
     waddr e = basicvars.stack_top;
-    const waddr limit = basicvars.safe_stack;
     int done = 0;
     for (; done < n; done++) {
-        if (e >= limit || limit - e < entrysize[item_local] || get32(e) != item_local) break;
-        std::uint32_t type = get32(e + local_type);
-        waddr address = get32(e + local_address);
+        if (limit - e < size || e >= limit) break;
+        auto word = [memory, e](std::uint32_t offset) {
+            std::uint32_t v;
+            std::memcpy(&v, memory + e + offset, 4);
+            return v;
+        };
+        if (word(0) != item_local) break;
+        std::uint32_t type = word(local_type);
+        waddr address = word(local_address);
         // a static variable, or one in the workspace: anything else is the general removal's
-        auto placed = [address](std::uint32_t size) {
-            return address - basicvars.statics_base <= 8 * static_var_count - size ||
-                   (address >= basicvars.lomem && address <= basicvars.workspace_end &&
-                    size <= basicvars.workspace_end - address);
+        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
+            return address - statics <= 8 * static_var_count - bytes ||
+                   (address >= lomem && address <= end && bytes <= end - address);
         };
         if (type == vt_intword && placed(4)) {
-            put32(address, get32(e + local_value));
+            std::memcpy(memory + address, memory + e + local_value, 4);
         } else if (type == vt_float && placed(8)) {
-            std::memcpy(host(address), host(e + local_value), 8);
+            std::memcpy(memory + address, memory + e + local_value, 8);
         } else {
             break;
         }
-        e += entrysize[item_local];
+        e += size;
     }
     basicvars.stack_top = e;
     return done;
 }
+}  // namespace
+
+int restore_plain_locals(int n) { return restore_plain(n); }
 
 void restore_parameters(int n) {
-    n -= restore_plain_locals(n);
+    n -= restore_plain(n);
     if (n <= 0) return;
     if (n == 1 && basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) {
         restore_local();   // the common single value parameter

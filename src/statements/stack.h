@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstring>
+
 #include "core/basicdefs.h"
 
 // Entry layouts. An entry is addressed by its kind word; every field below is an offset from it,
@@ -103,8 +105,38 @@ error_save pop_error();
 void push_data(waddr pointer);
 waddr pop_data();
 
-void save_int(lvalue where, std::int32_t old);
-void save_float(lvalue where, double old);
+// A LOCAL save entry: kind, lvalue type, address, then the old value in an 8-byte slot.
+constexpr std::uint32_t local_entry_size = 20;
+[[noreturn]] void stack_full();
+// True when `bytes` more can be pushed (grow's check).
+inline bool stack_room(std::uint32_t bytes) {
+    return std::uint64_t(basicvars.stack_top) >= std::uint64_t(basicvars.heap_limit) + bytes;
+}
+// Pushes a save entry of a plain variable without the room check: for callers that checked
+// stack_room for all they push.
+inline void save_plain_unchecked(std::int32_t type, waddr address, std::uint32_t low, std::uint32_t high) {
+    waddr e = basicvars.stack_top - local_entry_size;
+    basicvars.stack_top = e;
+    std::uint8_t* p = basicvars.memory + e;
+    auto word = [p](std::uint32_t offset, std::uint32_t v) { std::memcpy(p + offset, &v, 4); };
+    word(0, std::uint32_t(item_local));
+    word(4, std::uint32_t(type));
+    word(8, address);
+    word(12, low);
+    word(16, high);
+}
+inline void save_int(lvalue where, std::int32_t old) {
+    if (!stack_room(local_entry_size)) [[unlikely]]
+        stack_full();
+    save_plain_unchecked(where.type, where.address, std::uint32_t(old), 0);
+}
+inline void save_float(lvalue where, double old) {
+    if (!stack_room(local_entry_size)) [[unlikely]]
+        stack_full();
+    std::uint32_t words[2];
+    std::memcpy(words, &old, 8);
+    save_plain_unchecked(where.type, where.address, words[0], words[1]);
+}
 void save_string(lvalue where, std::int32_t length, waddr text);
 void save_array(lvalue where);
 void save_retint(lvalue caller, lvalue formal, std::int32_t old);
