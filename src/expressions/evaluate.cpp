@@ -320,8 +320,7 @@ void do_unaryminus() {
 // them and so free or overwrite the text. Before any FN call, the pending operands of the
 // expression levels above the innermost control block (all contiguous operand entries from the
 // top down) have their referenced strings copied into temporaries they own.
-void pin_string_operands() {
-    waddr at = basicvars.stack_top;
+[[gnu::noinline]] void pin_operands_from(waddr at) {
     while (at < basicvars.himem) {
         std::uint32_t size;
         switch (gets32(at)) {
@@ -352,6 +351,24 @@ void pin_string_operands() {
         }
         if (size > basicvars.himem - at) return;
         at += size;
+    }
+}
+
+// Numbers need no pinning: the walk over them, and the usual end at the calling level's operator
+// stack or a control block, stay out of the general loop.
+inline void pin_string_operands() {
+    waddr at = basicvars.stack_top;
+    for (;;) {
+        if (at >= basicvars.himem) return;
+        std::int32_t kind = gets32(at);
+        if (kind == item_int && basicvars.himem - at >= 8) {
+            at += 8;
+        } else if (kind == item_float && basicvars.himem - at >= 12) {
+            at += 12;
+        } else {
+            if (kind != item_opstack && kind != item_restart) pin_operands_from(at);
+            return;
+        }
     }
 }
 

@@ -488,17 +488,7 @@ void new_operator_stack() {
     basicvars.operator_limit = base + 19 * 4;
 }
 
-}  // namespace
-
-std::string procfn_display(waddr name) {
-    check_arena(name, 1, module_name);
-    std::string shown = byte_at(name) == tk_proc ? "PROC" : "FN";
-    for (waddr p = name + 1; in_arena(p, 1) && byte_at(p) != 0 && shown.size() < 255; p++)
-        shown += char(byte_at(p));
-    return shown;
-}
-
-waddr procfn_record(waddr token, bool is_fn) {
+[[gnu::always_inline]] inline waddr checked_record(waddr token, bool is_fn) {
     waddr record = get_address(token);
     check_arena(record, variable_record_size, module_name);
     std::int32_t type = gets32(record + vr_type);
@@ -514,6 +504,30 @@ waddr procfn_record(waddr token, bool is_fn) {
     check_arena(get32(record + vr_name), 1, module_name);
     return record;
 }
+
+[[gnu::always_inline]] inline void bind_parameters(waddr info, waddr name) {
+    basicvars.current++;  // the '('
+    waddr formal = get32(info + pf_parms);
+    if (formal == 0) error(err_toomany, procfn_display(name).c_str());
+    checked_formal(formal);
+    if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
+        push_singleparm(formal, name);
+    } else if (!push_simpleparms(formal)) {
+        push_oneparm(formal, 1, name);
+    }
+}
+
+}  // namespace
+
+std::string procfn_display(waddr name) {
+    check_arena(name, 1, module_name);
+    std::string shown = byte_at(name) == tk_proc ? "PROC" : "FN";
+    for (waddr p = name + 1; in_arena(p, 1) && byte_at(p) != 0 && shown.size() < 255; p++)
+        shown += char(byte_at(p));
+    return shown;
+}
+
+waddr procfn_record(waddr token, bool is_fn) { return checked_record(token, is_fn); }
 
 waddr resolve_procfn(waddr token, bool is_fn) {
     waddr source = get_srcaddr(token);
@@ -534,17 +548,7 @@ waddr resolve_procfn(waddr token, bool is_fn) {
     return record;
 }
 
-void push_parameters(waddr info, waddr name) {
-    basicvars.current++;  // the '('
-    waddr formal = get32(info + pf_parms);
-    if (formal == 0) error(err_toomany, procfn_display(name).c_str());
-    checked_formal(formal);
-    if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
-        push_singleparm(formal, name);
-    } else if (!push_simpleparms(formal)) {
-        push_oneparm(formal, 1, name);
-    }
-}
+void push_parameters(waddr info, waddr name) { bind_parameters(info, name); }
 
 void do_xfunction() {
     resolve_procfn(basicvars.current, true);
@@ -559,12 +563,12 @@ void do_function() {
         poll_escape();
     check_native_stack();
     waddr token = basicvars.current;
-    waddr record = procfn_record(token, true);
+    waddr record = checked_record(token, true);
     waddr info = get32(record + vr_value), name = get32(record + vr_name);
     std::int32_t count = gets32(info + pf_parmcount);
     basicvars.current = token + 5;
     if (byte_at(basicvars.current) == '(') {
-        push_parameters(info, name);
+        bind_parameters(info, name);
     } else if (count != 0) {
         error(err_notenuff, procfn_display(name).c_str());
     }

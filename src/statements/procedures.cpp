@@ -44,8 +44,8 @@ stack_item_kind call_kind(waddr block) {
     return kind;
 }
 
-void trace_leaving(waddr name, waddr to) {
-    if (basicvars.trace_flags & trace_on) {
+[[gnu::always_inline]] inline void trace_leaving(waddr name, waddr to) {
+    if (basicvars.trace_flags & trace_on) [[unlikely]] {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, false);
         if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, to);
     }

@@ -862,7 +862,8 @@ void restore_retparm(int n) {
     restore_entries(n);
 }
 
-int restore_plain_locals(int n) {
+namespace {
+[[gnu::always_inline]] inline int restore_plain(int n) {
     // The bounds live in locals: the stores below go through a byte pointer, and the compiler
     // would otherwise read every one of them back from basicvars after each store.
     std::uint8_t* const memory = basicvars.memory;
@@ -898,9 +899,12 @@ int restore_plain_locals(int n) {
     basicvars.stack_top = e;
     return done;
 }
+}  // namespace
+
+int restore_plain_locals(int n) { return restore_plain(n); }
 
 void restore_parameters(int n) {
-    n -= restore_plain_locals(n);
+    n -= restore_plain(n);
     if (n <= 0) return;
     if (n == 1 && basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) {
         restore_local();   // the common single value parameter
