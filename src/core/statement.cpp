@@ -62,6 +62,7 @@ constexpr auto statements = [] {
     t[tk_eol] = next_line;
     t[tk_xvar] = exec_assignment;
     for (int c = tk_arrayvar; c <= tk_statindvar; ++c) t[c] = exec_assignment;
+    t[tk_arrayref] = t[tk_arrayref2] = assign_element;
     t[tk_staticvar] = assign_staticvar;
     t[tk_intvar] = assign_intvar;
     t[tk_floatvar] = assign_floatvar;

@@ -811,6 +811,64 @@ void exec_assignment() {
     }
 }
 
+// An element of a one-dimensional integer or float array at the start of a statement, its
+// subscript and value evaluated through their decoded forms; any other case (more dimensions,
+// an indirection after the element, an expression the decoded forms cannot do, anything an
+// error will be reported for) is left to the general assignment, which then starts afresh: up
+// to that point nothing has been changed.
+void assign_element() {
+    waddr start = basicvars.current;
+    waddr record = get_address(start);
+    if (!in_arena(record, variable_record_size)) [[unlikely]]
+        return exec_assignment();
+    std::int32_t type = gets32(record + vr_type);
+    if (type != vt_intarray && type != vt_floatarray) return exec_assignment();
+    waddr descriptor = get32(record + vr_value);
+    if (descriptor == null_addr) [[unlikely]]
+        return exec_assignment();
+    std::uint32_t size = array_element_size(type);
+    checked_descriptor(descriptor, size);   // as the general path checks it, before the subscript
+    if (get32(descriptor + ad_dimcount) != 1) return exec_assignment();
+    basicvars.current = start + 5;
+    fast_number index;
+    if (!fast_expression(index)) [[unlikely]] {
+        basicvars.current = start;
+        return exec_assignment();
+    }
+    std::int32_t subscript = index.is_int ? index.i : to_int(index.d);
+    waddr after = basicvars.current;
+    std::uint8_t op = byte_at(after + 1);
+    if (std::uint32_t(subscript) >= get32(descriptor + ad_dims) || byte_at(after) != ')' ||
+        (op != '=' && op != tk_pluseq && op != tk_minuseq)) [[unlikely]] {
+        basicvars.current = start;
+        return exec_assignment();
+    }
+    waddr element = get32(descriptor + ad_elements) + std::uint32_t(subscript) * size;
+    check_arena(element, size, module_name);
+    basicvars.current = after + 2;
+    fast_number value;
+    if (!fast_expression(value)) {
+        expression();
+        if (op != '=') check_ateol();
+        std::int32_t kind = type - vt_array_flag;
+        if (op == '=') pick(assign_table, kind)(element);
+        else pick(op == tk_pluseq ? assiplus_table : assiminus_table, kind)(element);
+        return;
+    }
+    check_ateol();
+    if (type == vt_intarray) {
+        std::uint32_t v = std::uint32_t(value.is_int ? value.i : to_int(value.d));
+        if (op == '=') put32(element, v);
+        else if (op == tk_pluseq) put32(element, get32(element) + v);
+        else put32(element, get32(element) - v);
+    } else {
+        double v = value.is_int ? double(value.i) : value.d;
+        if (op == '=') putdouble(element, v);
+        else if (op == tk_pluseq) putdouble(element, getdouble(element) + v);
+        else putdouble(element, getdouble(element) - v);
+    }
+}
+
 void exec_let() {
     basicvars.current++;
     lvalue place;

@@ -7,6 +7,7 @@
 
 void get_lvalue(lvalue& destination);   // parses the lvalue at current, leaves current after it
 void exec_assignment();
+void assign_element();   // an array element: name(subscript) = ...
 void assign_staticvar();
 void assign_intvar();
 void assign_floatvar();
