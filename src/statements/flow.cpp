@@ -483,14 +483,18 @@ void exec_for() {
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable
-    // stepped by 1. The block is read just as the loop below reads it.
+    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
+    // its control. The block is read just as the loop below reads it.
     waddr innermost = get_stacktop();
-    if (gets32(innermost) == item_intfor && (get32(innermost + for_simple) & 0xff) && isateol(basicvars.current + 1)) {
+    bool simple = get32(innermost + for_simple) & 0xff;
+    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
+        isateol(basicvars.current + 1)) {
+        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
         waddr address = checked_varaddr(get32(innermost + for_address), 4);
-        std::int32_t v = std::int32_t(get32(address) + 1u);
+        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
         put32(address, std::uint32_t(v));
-        if (v <= gets32(innermost + for_limit)) {
+        std::int32_t limit = gets32(innermost + for_limit);
+        if (step > 0 ? v <= limit : v >= limit) {
             jump(basicvars.current, checked_position(get32(innermost + for_body)));
             return;
         }
