@@ -21,6 +21,7 @@
 
 #include "expressions/fastexpr.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -46,6 +47,7 @@ enum node_op : std::uint8_t {
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
     n_fsqr, n_fsin, n_fcos, n_fpeek,
+    node_op_count
 };
 
 struct node {
@@ -109,133 +111,143 @@ inline double fleaf(std::uint32_t n) {
 
 std::int32_t truth(bool b) { return b ? -1 : 0; }
 
-std::int32_t ival(std::uint32_t n) {
-    const node& e = nodes[n];
-    switch (e.op) {
-    case n_iconst: return e.k;
-    case n_iload: return gets32(waddr(e.k));
-    case n_ielem: {
+constexpr auto int_ops = [] {
+    std::array<std::int32_t (*)(const node&), node_op_count> t{};
+    t.fill([](const node&) -> std::int32_t { return give_up(); });
+    t[n_iconst] = [](const node& e) -> std::int32_t { return e.k; };
+    t[n_iload] = [](const node& e) -> std::int32_t { return gets32(waddr(e.k)); };
+    t[n_ielem] = [](const node& e) -> std::int32_t {
         waddr a = element_address(waddr(e.k), vt_intarray, ileaf(e.a), 4);
         return a == null_addr ? give_up() : gets32(a);
-    }
-    case n_ftoi: return to_int(fleaf(e.a));
-    case n_iadd: return wrap_add(ileaf(e.a), ileaf(e.b));
-    case n_isub: return wrap_sub(ileaf(e.a), ileaf(e.b));
-    case n_iaddk: return wrap_add(ileaf(e.a), e.k);
-    case n_isubk: return wrap_sub(ileaf(e.a), e.k);
-    case n_imul: {
+    };
+    t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
+    t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
+    t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
+    t[n_iaddk] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), e.k); };
+    t[n_isubk] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), e.k); };
+    t[n_imul] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return checked_mul(l, ileaf(e.b));
-    }
-    case n_idiv: {
+    };
+    t[n_idiv] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return int_quotient(l, ileaf(e.b));
-    }
-    case n_imod: {
+    };
+    t[n_imod] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return int_remainder(l, ileaf(e.b));
-    }
-    case n_imodk: return int_remainder(ileaf(e.a), e.k);
-    case n_iand: {
+    };
+    t[n_imodk] = [](const node& e) -> std::int32_t { return int_remainder(ileaf(e.a), e.k); };
+    t[n_iand] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return l & ileaf(e.b);
-    }
-    case n_iandk: return ileaf(e.a) & e.k;
-    case n_ior: {
+    };
+    t[n_iandk] = [](const node& e) -> std::int32_t { return ileaf(e.a) & e.k; };
+    t[n_ior] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return l | ileaf(e.b);
-    }
-    case n_ieor: {
+    };
+    t[n_ieor] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return l ^ ileaf(e.b);
-    }
-    case n_ilsl: {
+    };
+    t[n_ilsl] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return std::int32_t(std::uint32_t(l) << (ileaf(e.b) & 31));
-    }
-    case n_ilsr: {
+    };
+    t[n_ilsr] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return std::int32_t(std::uint32_t(l) >> (ileaf(e.b) & 31));
-    }
-    case n_iasr: {
+    };
+    t[n_iasr] = [](const node& e) -> std::int32_t {
         std::int32_t l = ileaf(e.a);
         return l >> (ileaf(e.b) & 31);
-    }
-    case n_ieq: { std::int32_t l = ileaf(e.a); return truth(l == ileaf(e.b)); }
-    case n_ine: { std::int32_t l = ileaf(e.a); return truth(l != ileaf(e.b)); }
-    case n_igt: { std::int32_t l = ileaf(e.a); return truth(l > ileaf(e.b)); }
-    case n_ilt: { std::int32_t l = ileaf(e.a); return truth(l < ileaf(e.b)); }
-    case n_ige: { std::int32_t l = ileaf(e.a); return truth(l >= ileaf(e.b)); }
-    case n_ile: { std::int32_t l = ileaf(e.a); return truth(l <= ileaf(e.b)); }
-    case n_ieqk: return truth(ileaf(e.a) == e.k);
-    case n_inek: return truth(ileaf(e.a) != e.k);
-    case n_igtk: return truth(ileaf(e.a) > e.k);
-    case n_iltk: return truth(ileaf(e.a) < e.k);
-    case n_igek: return truth(ileaf(e.a) >= e.k);
-    case n_ilek: return truth(ileaf(e.a) <= e.k);
-    case n_feq: { double l = fleaf(e.a); return truth(l == fleaf(e.b)); }
-    case n_fne: { double l = fleaf(e.a); return truth(l != fleaf(e.b)); }
-    case n_fgt: { double l = fleaf(e.a); return truth(l > fleaf(e.b)); }
-    case n_flt: { double l = fleaf(e.a); return truth(l < fleaf(e.b)); }
-    case n_fge: { double l = fleaf(e.a); return truth(l >= fleaf(e.b)); }
-    case n_fle: { double l = fleaf(e.a); return truth(l <= fleaf(e.b)); }
-    case n_ineg: return std::int32_t(0u - std::uint32_t(ileaf(e.a)));
-    case n_inot: return ~ileaf(e.a);
-    case n_iabs: {
+    };
+    t[n_ieq] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l == ileaf(e.b)); };
+    t[n_ine] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l != ileaf(e.b)); };
+    t[n_igt] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l > ileaf(e.b)); };
+    t[n_ilt] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l < ileaf(e.b)); };
+    t[n_ige] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l >= ileaf(e.b)); };
+    t[n_ile] = [](const node& e) -> std::int32_t { std::int32_t l = ileaf(e.a); return truth(l <= ileaf(e.b)); };
+    t[n_ieqk] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) == e.k); };
+    t[n_inek] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) != e.k); };
+    t[n_igtk] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) > e.k); };
+    t[n_iltk] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) < e.k); };
+    t[n_igek] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) >= e.k); };
+    t[n_ilek] = [](const node& e) -> std::int32_t { return truth(ileaf(e.a) <= e.k); };
+    t[n_feq] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l == fleaf(e.b)); };
+    t[n_fne] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l != fleaf(e.b)); };
+    t[n_fgt] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l > fleaf(e.b)); };
+    t[n_flt] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l < fleaf(e.b)); };
+    t[n_fge] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l >= fleaf(e.b)); };
+    t[n_fle] = [](const node& e) -> std::int32_t { double l = fleaf(e.a); return truth(l <= fleaf(e.b)); };
+    t[n_ineg] = [](const node& e) -> std::int32_t { return std::int32_t(0u - std::uint32_t(ileaf(e.a))); };
+    t[n_inot] = [](const node& e) -> std::int32_t { return ~ileaf(e.a); };
+    t[n_iabs] = [](const node& e) -> std::int32_t {
         std::int32_t v = ileaf(e.a);
         return v < 0 ? std::int32_t(0u - std::uint32_t(v)) : v;
-    }
-    case n_isgn: {
+    };
+    t[n_isgn] = [](const node& e) -> std::int32_t {
         std::int32_t v = ileaf(e.a);
         return v > 0 ? 1 : v < 0 ? -1 : 0;
-    }
-    case n_fsgn: {
+    };
+    t[n_fsgn] = [](const node& e) -> std::int32_t {
         double v = fleaf(e.a);
         return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
-    }
-    case n_fint: return to_int(std::floor(fleaf(e.a)));
-    case n_peek8: {
+    };
+    t[n_fint] = [](const node& e) -> std::int32_t { return to_int(std::floor(fleaf(e.a))); };
+    t[n_peek8] = [](const node& e) -> std::int32_t {
         std::uint32_t a = std::uint32_t(ileaf(e.a));
         check_read(a, 1);
         return byte_at(a);
-    }
-    case n_peek32: return get_integer(std::uint32_t(ileaf(e.a)));
-    default: return give_up();
-    }
-}
+    };
+    t[n_peek32] = [](const node& e) -> std::int32_t { return get_integer(std::uint32_t(ileaf(e.a))); };
+    return t;
+}();
 
-double fval(std::uint32_t n) {
-    const node& e = nodes[n];
-    switch (e.op) {
-    case n_fconst: return e.f;
-    case n_fload: return getdouble(waddr(e.k));
-    case n_felem: {
+constexpr auto float_ops = [] {
+    std::array<double (*)(const node&), node_op_count> t{};
+    t.fill([](const node&) -> double { return give_up(); });
+    t[n_fconst] = [](const node& e) -> double { return e.f; };
+    t[n_fload] = [](const node& e) -> double { return getdouble(waddr(e.k)); };
+    t[n_felem] = [](const node& e) -> double {
         waddr a = element_address(waddr(e.k), vt_floatarray, ileaf(e.a), 8);
         return a == null_addr ? give_up() : getdouble(a);
-    }
-    case n_itof: return double(ileaf(e.a));
-    case n_fadd: { double l = fleaf(e.a); return l + fleaf(e.b); }
-    case n_fsub: { double l = fleaf(e.a); return l - fleaf(e.b); }
-    case n_fmul: { double l = fleaf(e.a); return l * fleaf(e.b); }
-    case n_fdiv: {
+    };
+    t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
+    t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
+    t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
+    t[n_fmul] = [](const node& e) -> double { double l = fleaf(e.a); return l * fleaf(e.b); };
+    t[n_fdiv] = [](const node& e) -> double {
         double l = fleaf(e.a);
         double r = fleaf(e.b);
         if (r == 0.0) error(err_divzero);
         return l / r;
-    }
-    case n_fpow: { double l = fleaf(e.a); return std::pow(l, fleaf(e.b)); }
-    case n_fneg: return -fleaf(e.a);
-    case n_fabs: return std::fabs(fleaf(e.a));
-    case n_fsqr: {
+    };
+    t[n_fpow] = [](const node& e) -> double { double l = fleaf(e.a); return std::pow(l, fleaf(e.b)); };
+    t[n_fneg] = [](const node& e) -> double { return -fleaf(e.a); };
+    t[n_fabs] = [](const node& e) -> double { return std::fabs(fleaf(e.a)); };
+    t[n_fsqr] = [](const node& e) -> double {
         double v = fleaf(e.a);
         if (v < 0.0) error(err_negroot);
         return std::sqrt(v);
-    }
-    case n_fsin: return std::sin(fleaf(e.a));
-    case n_fcos: return std::cos(fleaf(e.a));
-    case n_fpeek: return get_float(std::uint32_t(ileaf(e.a)));
-    default: return give_up();
-    }
+    };
+    t[n_fsin] = [](const node& e) -> double { return std::sin(fleaf(e.a)); };
+    t[n_fcos] = [](const node& e) -> double { return std::cos(fleaf(e.a)); };
+    t[n_fpeek] = [](const node& e) -> double { return get_float(std::uint32_t(ileaf(e.a))); };
+    return t;
+}();
+
+// Each operator is a function of its own, so the commonest (a leaf operand or two) need no
+// saved registers and the walk pays for a frame only where a node needs one.
+std::int32_t ival(std::uint32_t n) {
+    const node& e = nodes[n];
+    return int_ops[e.op](e);
+}
+
+double fval(std::uint32_t n) {
+    const node& e = nodes[n];
+    return float_ops[e.op](e);
 }
 
 // ---- decoding ----

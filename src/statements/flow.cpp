@@ -104,7 +104,7 @@ bool eval_condition() {
     }
 }
 
-void jump(waddr from, waddr to) {
+[[gnu::always_inline]] inline void jump(waddr from, waddr to) {
     if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
         trace_jump(from, to);
     basicvars.current = to;
@@ -483,6 +483,21 @@ void exec_for() {
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     check_escape();
+    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable
+    // stepped by 1. The block is read just as the loop below reads it.
+    waddr innermost = get_stacktop();
+    if (gets32(innermost) == item_intfor && (get32(innermost + for_simple) & 0xff) && isateol(basicvars.current + 1)) {
+        waddr address = checked_varaddr(get32(innermost + for_address), 4);
+        std::int32_t v = std::int32_t(get32(address) + 1u);
+        put32(address, std::uint32_t(v));
+        if (v <= gets32(innermost + for_limit)) {
+            jump(basicvars.current, checked_position(get32(innermost + for_body)));
+            return;
+        }
+        basicvars.current++;
+        pop_for();
+        return;
+    }
     for (;;) {
         waddr block;
         stack_item_kind top = get_topitem();

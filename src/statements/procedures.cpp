@@ -179,6 +179,12 @@ void exec_endproc() {
     waddr block = basicvars.proc_block;
     if (block == 0) error(err_endproc);
     call_block back;
+    // LOCALs above the call block are usually plain variables: restored before the block is read.
+    waddr top = get_stacktop();
+    if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+    }
     if (!pop_proc_frame(back)) {
         if (call_kind(block) == item_fn) error(err_endproc);
         restore_plain_locals(std::numeric_limits<int>::max());
@@ -321,7 +327,9 @@ void exec_local() {
         std::uint8_t token = byte_at(p);
         if (token == tk_staticvar && byte_at(p + 1) < static_var_count) {
             basicvars.current = p + 2;
-            make_local(lvalue{vt_intword, static_value(byte_at(p + 1))});
+            waddr address = static_value(byte_at(p + 1));   // always in the static area
+            save_int(lvalue{vt_intword, address}, gets32(address));
+            put32(address, 0);
         } else if ((token == tk_intvar || token == tk_floatvar) &&
                    in_arena(get_address(p), token == tk_intvar ? 4 : 8)) {
             basicvars.current = p + 5;

@@ -29,7 +29,9 @@
 270 PROCarr(S$()):REM expect: Type mismatch: number wanted for PROC/FN parameter no. 1
 280 PROCstr(S$()):REM expect: Type mismatch: string wanted for PROC/FN parameter no. 1
 290 PROCtwo(1,2) X:REM expect: Syntax error
-300 END
+300 Q%=7:X=FNlocalend:REM expect: ENDPROC encountered outside a PROC
+310 PRINT ;Q%:REM expect: 7
+320 END
 1000 DEF PROCnone:ENDPROC
 1010 DEF PROCtwo(a,b):ENDPROC
 1020 DEF PROCstr(a$):ENDPROC
@@ -37,3 +39,5 @@
 1040 DEF PROCinc(RETURN v):v=v+1:ENDPROC
 1050 DEF PROCone(i%):ENDPROC
 1060 DEF PROCarr(a()):ENDPROC
+1070 DEF FNlocalend:LOCAL Q%:Q%=1:ENDPROC
+1080 GOTO 310
