@@ -157,6 +157,12 @@ void set_palette(int l, int p, int r, int g, int b) {
     l &= st.colourmask;
     if (p <= 15 && st.colourdepth <= 16) {
         st.logtophys[std::size_t(l & 15)] = std::uint8_t(p);
+        // On the display, logical colour l takes the colour that physical colour p has by
+        // default, as programs expect of VDU 19,l,p,0,0,0 (a blue background: VDU 19,0,4,0,0,0).
+        if (st.graphmode == graphics_on || st.graphmode == console_pending) {
+            st.palette[std::size_t(l)] = sixteen[p];
+            load_palette();
+        }
         return;
     }
     if (p == 16) {
