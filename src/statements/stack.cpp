@@ -585,8 +585,10 @@ void push_proc(waddr name, std::int32_t parm_count) {
     basicvars.proc_block = p;
 }
 
-void push_fn(waddr name, std::int32_t parm_count) {
-    waddr e = push_control(item_fn);
+namespace {
+
+// Fills in the FN call block of the entry at `e` and makes it the innermost call.
+void write_fn_block(waddr e, waddr name, std::int32_t parm_count) {
     waddr p = e + item_payload;
     put32(p + cb_last, basicvars.proc_block);
     put32(p + cb_return, basicvars.current);
@@ -598,6 +600,10 @@ void push_fn(waddr name, std::int32_t parm_count) {
     basicvars.proc_block = p;
 }
 
+}  // namespace
+
+void push_fn(waddr name, std::int32_t parm_count) { write_fn_block(push_control(item_fn), name, parm_count); }
+
 waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
     constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
     // make_opstack, called after the call block, is the strictest of the three checks
@@ -606,15 +612,7 @@ waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_i
         return null_addr;
     waddr e = basicvars.stack_top - fn_size;
     put32(e, item_fn);
-    waddr p = e + item_payload;
-    put32(p + cb_last, basicvars.proc_block);
-    put32(p + cb_return, basicvars.current);
-    put32(p + cb_parmcount, std::uint32_t(parm_count));
-    put32(p + cb_name, name);
-    put32(p + cb_optop, basicvars.operator_top);
-    put32(p + cb_oplimit, basicvars.operator_limit);
-    put32(p + cb_restart, basicvars.local_restart);
-    basicvars.proc_block = p;
+    write_fn_block(e, name, parm_count);
     waddr ops = e - opstack_size;
     put32(ops, item_opstack);
     put32(ops + item_payload, 0);

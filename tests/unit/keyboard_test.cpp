@@ -20,32 +20,19 @@
 #include "os/os.h"
 #include "platform/console.h"
 #include "screen/screen.h"
+#include "test_support.h"
 
 namespace {
 
 // Echo goes nowhere but a record of the characters and line feeds; bells are counted.
-class quiet_console final : public console {
+class quiet_console final : public null_console {
 public:
     int bells = 0;
     std::string text;
-    bool is_terminal() const override { return true; }
-    int width() const override { return 80; }
-    int height() const override { return 25; }
     void put_char(unsigned char c) override { text.push_back(char(c)); }
     void put_text(const char* s, std::size_t n) override { text.append(s, n); }
-    void carriage_return() override {}
     void line_feed() override { text.push_back('\n'); }
-    void move_to(int, int) override {}
     void bell() override { bells++; }
-    void escape_byte() override {}
-    void set_colours(int, int) override {}
-    void clear() override {}
-    void clear_row(int, int, int) override {}
-    void scroll(int, int, int, int, bool) override {}
-    void set_cursor_shape(bool) override {}
-    void show_cursor(bool) override {}
-    bool read_cursor(int&, int&) override { return false; }
-    void flush() override {}
 };
 
 class pty_keyboard {

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "platform/console.h"
 #include "screen/screen.h"
+#include "test_support.h"
 
 namespace {
 
@@ -337,28 +338,12 @@ TEST(terminal, cursor_moves_follow_the_device) {
 namespace {
 
 // A terminal whose window the user can resize.
-class resizable_console final : public console {
+class resizable_console final : public null_console {
 public:
     int cols = 80, rows = 25;
     bool resized = false;
-    bool is_terminal() const override { return true; }
     int width() const override { return cols; }
     int height() const override { return rows; }
-    void put_char(unsigned char) override {}
-    void put_text(const char*, std::size_t) override {}
-    void carriage_return() override {}
-    void line_feed() override {}
-    void move_to(int, int) override {}
-    void bell() override {}
-    void escape_byte() override {}
-    void set_colours(int, int) override {}
-    void clear() override {}
-    void clear_row(int, int, int) override {}
-    void scroll(int, int, int, int, bool) override {}
-    void set_cursor_shape(bool) override {}
-    void show_cursor(bool) override {}
-    bool read_cursor(int&, int&) override { return false; }
-    void flush() override {}
     bool refresh_size() override {
         bool was = resized;
         resized = false;

@@ -52,26 +52,9 @@ private:
 };
 
 // The line editor's echo goes nowhere.
-class silent_console final : public console {
+class silent_console final : public null_console {
 public:
     bool is_terminal() const override { return false; }
-    int width() const override { return 80; }
-    int height() const override { return 25; }
-    void put_char(unsigned char) override {}
-    void put_text(const char*, std::size_t) override {}
-    void carriage_return() override {}
-    void line_feed() override {}
-    void move_to(int, int) override {}
-    void bell() override {}
-    void escape_byte() override {}
-    void set_colours(int, int) override {}
-    void clear() override {}
-    void clear_row(int, int, int) override {}
-    void scroll(int, int, int, int, bool) override {}
-    void set_cursor_shape(bool) override {}
-    void show_cursor(bool) override {}
-    bool read_cursor(int&, int&) override { return false; }
-    void flush() override {}
 };
 
 // A window on the dummy driver, with standard input redirected (so that the window is the only
