@@ -641,6 +641,7 @@ bool fast_run(const fast_slot& s, fast_number& out) {
 }
 
 void forget_fast_forms() {
+    forget_call_forms();
     if (!kept) return;
     kept = false;
     for (std::uint32_t index : used) slots[index] = slot{};

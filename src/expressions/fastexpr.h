@@ -51,6 +51,8 @@ inline bool fast_expression(fast_number& out) {
 
 // Drops every decoded form.
 void forget_fast_forms();
+// Drops the decoded PROC calls (procedures.cpp); forget_fast_forms does it too.
+void forget_call_forms();
 
 // Called by every store into Basic memory: a write that reaches the program's lines drops the
 // decoded forms (the program may be rewriting itself).
