@@ -104,6 +104,15 @@ bool eval_condition() {
     }
 }
 
+// The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
+// common cases (a static variable, a variable in the heap) inline.
+[[gnu::always_inline]] inline waddr control_address(waddr p) {
+    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
+    if (p - basicvars.statics_base <= statics_size - 4) return p;
+    if (p >= basicvars.lomem && p <= basicvars.workspace_end && 4 <= basicvars.workspace_end - p) return p;
+    return checked_varaddr(p, 4);
+}
+
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
     if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
         trace_jump(from, to);
@@ -480,28 +489,10 @@ void exec_for() {
     }
 }
 
-// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
-void exec_next() {
-    check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
-    // its control. The block is read just as the loop below reads it.
-    waddr innermost = get_stacktop();
-    bool simple = get32(innermost + for_simple) & 0xff;
-    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
-        isateol(basicvars.current + 1)) {
-        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
-        waddr address = checked_varaddr(get32(innermost + for_address), 4);
-        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-        put32(address, std::uint32_t(v));
-        std::int32_t limit = gets32(innermost + for_limit);
-        if (step > 0 ? v <= limit : v >= limit) {
-            jump(basicvars.current, checked_position(get32(innermost + for_body)));
-            return;
-        }
-        basicvars.current++;
-        pop_for();
-        return;
-    }
+namespace {
+
+// NEXT in general: named variables, several loops closed at once, float loops, indirection.
+[[gnu::noinline]] void next_general() {
     for (;;) {
         waddr block;
         stack_item_kind top = get_topitem();
@@ -579,6 +570,33 @@ void exec_next() {
             return;
         }
     }
+}
+
+}  // namespace
+
+// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
+void exec_next() {
+    check_escape();
+    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
+    // its control. The block is read just as the loop below reads it.
+    waddr innermost = get_stacktop();
+    bool simple = get32(innermost + for_simple) & 0xff;
+    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
+        isateol(basicvars.current + 1)) {
+        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
+        waddr address = control_address(get32(innermost + for_address));
+        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+        put32(address, std::uint32_t(v));
+        std::int32_t limit = gets32(innermost + for_limit);
+        if (step > 0 ? v <= limit : v >= limit) {
+            jump(basicvars.current, checked_position(get32(innermost + for_body)));
+            return;
+        }
+        basicvars.current++;
+        pop_for();
+        return;
+    }
+    next_general();
 }
 
 void exec_repeat() {
