@@ -784,6 +784,33 @@ bool fast_assignment_slow() {
     return run_fast_assignment(f);
 }
 
+bool fast_constant(waddr position, fast_number& value, waddr& end) {
+    std::size_t mark = pool.size();
+    decoder d{position};
+    std::uint32_t root = d.expression();
+    bool known = false;
+    if (!d.failed && d.pos > position) {
+        const node& e = pool[root];
+        const node* operand = e.op == n_ineg || e.op == n_fneg ? &pool[e.a] : nullptr;
+        if (e.op == n_iconst) {
+            value = {true, e.k, 0.0};
+            known = true;
+        } else if (e.op == n_fconst) {
+            value = {false, 0, e.f};
+            known = true;
+        } else if (e.op == n_ineg && operand->op == n_iconst && operand->k != INT32_MIN) {
+            value = {true, -operand->k, 0.0};
+            known = true;
+        } else if (e.op == n_fneg && operand->op == n_fconst) {
+            value = {false, 0, -operand->f};
+            known = true;
+        }
+        end = d.pos;
+    }
+    pool.resize(mark);
+    return known;
+}
+
 void keep_fast_forms() {
     kept = true;
     fast_program_end = basicvars.top + end_marker_size;

@@ -77,6 +77,10 @@ inline bool fast_assignment() {
     return fast_assignment_slow();
 }
 
+// The value of the expression at `position` when it is a number written out (a constant, or a
+// negated one), with `end` the position after it; false otherwise.
+bool fast_constant(waddr position, fast_number& value, waddr& end);
+
 // Counts every dropping of the decoded forms, so that other caches built from the program's bytes
 // can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
 extern std::uint32_t fast_generation;
