@@ -89,9 +89,23 @@ void keep_fast_forms();
 // Drops every decoded form.
 void forget_fast_forms();
 
-// Called by every store into Basic memory: a write that reaches the program's lines drops the
-// decoded forms (the program may be rewriting itself).
+// The decoded forms keep checked views of the one-dimensional arrays they use (where the elements
+// are, how many), each valid while this count is what it was when the view was taken and the
+// array's record still holds the same descriptor. Anything that may write a descriptor other
+// than through a record bumps it: every store by indirection, making or moving an array.
+extern std::uint64_t array_generation;
+inline void note_array_change() { ++array_generation; }
+
+// Called by every store by indirection into Basic memory: a write that reaches the program's
+// lines drops the decoded forms (the program may be rewriting itself); any may reach an array's
+// descriptor.
 extern waddr fast_program_end;   // end of the program's lines while any form is kept, else 0
 inline void note_program_write(std::uint32_t address) {
+    note_array_change();
     if (address < fast_program_end) [[unlikely]] forget_fast_forms();
 }
+
+// Runs the statement at current when it is `name(subscript) = value` (or += or -=) on a
+// one-dimensional integer or float array and its decoded form applies: true with current at the
+// end of the statement; false, with nothing changed, when the caller must run it.
+bool fast_element_store();

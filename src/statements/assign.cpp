@@ -811,12 +811,14 @@ void exec_assignment() {
     }
 }
 
-// An element of a one-dimensional integer or float array at the start of a statement, its
-// subscript and value evaluated through their decoded forms; any other case (more dimensions,
-// an indirection after the element, an expression the decoded forms cannot do, anything an
-// error will be reported for) is left to the general assignment, which then starts afresh: up
-// to that point nothing has been changed.
-void assign_element() {
+namespace {
+
+// An element of a one-dimensional integer or float array at the start of a statement that has
+// no decoded form of its own: its subscript and value evaluated through their decoded forms;
+// any other case (more dimensions, an indirection after the element, an expression the decoded
+// forms cannot do, anything an error will be reported for) is left to the general assignment,
+// which then starts afresh: up to that point nothing has been changed.
+[[gnu::noinline]] void assign_element_general() {
     waddr start = basicvars.current;
     waddr record = get_address(start);
     if (!in_arena(record, variable_record_size)) [[unlikely]]
@@ -867,6 +869,15 @@ void assign_element() {
         else if (op == tk_pluseq) putdouble(element, getdouble(element) + v);
         else putdouble(element, getdouble(element) - v);
     }
+}
+
+}  // namespace
+
+// An array element at the start of a statement: through the statement's decoded form when it
+// has one.
+void assign_element() {
+    if (fast_element_store()) [[likely]] return;
+    assign_element_general();
 }
 
 void exec_let() {
