@@ -82,12 +82,23 @@ void measure_stack() {
         stack_floor = here - unlimited_depth;
 }
 
-void check_native_stack() {
-    if (stack_floor == 0) [[unlikely]]
+// The lowest frame address an FN call may have: stack_floor + stack_reserve once measured; the
+// highest address until then, so that the first call measures.
+std::uintptr_t frame_limit = UINTPTR_MAX;
+
+[[gnu::noinline, gnu::cold]] void native_stack_short(std::uintptr_t here) {
+    if (stack_floor == 0) {
         measure_stack();
+        frame_limit = stack_floor > UINTPTR_MAX - stack_reserve ? UINTPTR_MAX : stack_floor + stack_reserve;
+        if (here >= frame_limit) return;
+    }
+    error(err_stackfull);
+}
+
+[[gnu::always_inline]] inline void check_native_stack() {
     std::uintptr_t here = frame_address();
-    if (here < stack_floor || here - stack_floor < stack_reserve) [[unlikely]]
-        error(err_stackfull);
+    if (here < frame_limit) [[unlikely]]
+        native_stack_short(here);
 }
 
 // ---- parameter types ----

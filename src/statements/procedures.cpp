@@ -513,7 +513,7 @@ void classify(call_parm& q, waddr p, waddr end) {
     f.after = p;
     f.usable = true;
     f.direct = is_direct(parm_pool.data() + f.parms, count);
-    fast_program_end = basicvars.top + end_marker_size;   // a write into the lines drops the forms
+    keep_fast_forms();   // a write into the lines drops the forms
     enter_form(f, parm_pool.data() + f.parms, values);
     return true;
 }
@@ -640,13 +640,28 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    bool known = fast_expression(fast);
-    if (!known) general_expression();
-    stack_item_kind kind = known ? (fast.is_int ? item_int : item_float) : get_topitem();
-    std::int32_t ival = fast.i;
-    double fval = fast.d;
+    if (fast_expression(fast)) [[likely]] {
+        call_block back;
+        if (!pop_fn_frame(back)) [[unlikely]] {
+            restore_plain_locals(std::numeric_limits<int>::max());
+            if (get_topitem() != item_fn) empty_stack(item_fn);
+            back = pop_fn();
+        }
+        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+        drop_finished_handler();
+        if (fast.is_int) push_int(fast.i);
+        else push_float(fast.d);
+        waddr to = checked_position(back.return_pos);
+        trace_leaving(back.name, to);
+        basicvars.current = to;
+        return;
+    }
+    general_expression();
+    stack_item_kind kind = get_topitem();
+    std::int32_t ival = 0;
+    double fval = 0.0;
     string_value text{0, nullstring};
-    if (!known) switch (kind) {
+    switch (kind) {
         case item_int:
             ival = pop_int();
             break;
@@ -676,7 +691,7 @@ void exec_fnreturn() {
         if (get_topitem() != item_fn) empty_stack(item_fn);
         back = pop_fn();
     }
-    if (back.parm_count > 0) restore_parameters(back.parm_count);
+    if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
     drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);

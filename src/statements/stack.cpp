@@ -608,21 +608,33 @@ void push_fn(waddr name, std::int32_t parm_count) { write_fn_block(push_control(
 
 waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
     constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
+    const waddr top = basicvars.stack_top;
     // make_opstack, called after the call block, is the strictest of the three checks
-    if (std::uint64_t(basicvars.stack_top) < std::uint64_t(basicvars.heap_limit) + fn_size + opstack_size +
-                                                 opstack_spare) [[unlikely]]
+    if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + fn_size + opstack_size + opstack_spare) [[unlikely]]
         return null_addr;
-    waddr e = basicvars.stack_top - fn_size;
-    put32(e, item_fn);
-    write_fn_block(e, name, parm_count);
-    waddr ops = e - opstack_size;
-    put32(ops, item_opstack);
-    put32(ops + item_payload, 0);
+    // Everything is read before the first store: the stores go through a byte pointer, after
+    // which the compiler would read basicvars again.
+    const waddr e = top - fn_size, p = e + item_payload, ops = e - opstack_size, r = ops - restart_size;
+    const waddr last = basicvars.proc_block, back = basicvars.current, optop = basicvars.operator_top,
+                oplimit = basicvars.operator_limit;
+    const std::uint32_t restart = basicvars.local_restart;
+    std::uint8_t* const memory = basicvars.memory;
+    auto word = [memory](waddr a, std::uint32_t v) { std::memcpy(memory + a, &v, 4); };
+    word(e, item_fn);
+    word(p + cb_last, last);
+    word(p + cb_return, back);
+    word(p + cb_parmcount, std::uint32_t(parm_count));
+    word(p + cb_name, name);
+    word(p + cb_optop, optop);
+    word(p + cb_oplimit, oplimit);
+    word(p + cb_restart, restart);
+    word(ops, item_opstack);
+    word(ops + item_payload, 0);
+    word(r, item_restart);
+    word(r + 4, restart_id);
+    basicvars.proc_block = p;
     basicvars.operator_top = ops + item_payload;
     basicvars.operator_limit = ops + item_payload + 19 * 4;
-    waddr r = ops - restart_size;
-    put32(r, item_restart);
-    put32(r + 4, restart_id);
     basicvars.stack_top = r;
     return r + item_payload;
 }
@@ -970,6 +982,36 @@ void restore_parameters(int n) {
     }
     if (basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) restore(n);
     else restore_retparm(n);
+}
+
+// The saved values of an FN call's formals, as restore_parameters restores them: the usual
+// single plain integer or float formal at once, anything else the general way.
+void restore_fn_parameters(int n) {
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr e = basicvars.stack_top, limit = basicvars.safe_stack;
+    if (n == 1 && e < limit && limit - e >= local_entry_size) {
+        auto word = [memory, e](std::uint32_t offset) {
+            std::uint32_t v;
+            std::memcpy(&v, memory + e + offset, 4);
+            return v;
+        };
+        std::uint32_t type = word(local_type);
+        if (word(0) == item_local && (type == vt_intword || type == vt_float)) {
+            const waddr address = word(local_address), statics = basicvars.statics_base, lomem = basicvars.lomem,
+                        end = basicvars.workspace_end;
+            auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
+                return address - statics <= 8 * static_var_count - bytes ||
+                       (address >= lomem && address <= end && bytes <= end - address);
+            };
+            if (type == vt_intword ? placed(4) : placed(8)) {
+                if (type == vt_intword) std::memcpy(memory + address, memory + e + local_value, 4);
+                else std::memcpy(memory + address, memory + e + local_value, 8);
+                basicvars.stack_top = e + local_entry_size;
+                return;
+            }
+        }
+    }
+    restore_parameters(n);
 }
 
 // ---- stack memory ----

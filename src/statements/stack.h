@@ -146,6 +146,8 @@ void save_retstring(lvalue caller, lvalue formal, std::int32_t length, waddr tex
 void restore(int n);
 void restore_retparm(int n);
 void restore_parameters(int n);
+// The same for the formals of an FN call that has ended (one plain variable without a call).
+void restore_fn_parameters(int n);
 // Restores up to `n` LOCAL saves of plain integer and float variables from the top, stopping at
 // anything else; returns how many it restored.
 int restore_plain_locals(int n);
