@@ -663,25 +663,29 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 // The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
 // integer or float array: both expressions decoded, and the statement known to end after the
 // value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shape, an integer array with a variable as the subscript and a constant or a
-// variable as the value, is run without any call.
-enum store_shape : std::uint8_t { store_simple, store_trees };
+// The commonest shapes, an integer array with a variable (plus or minus a constant) as the
+// subscript, are run with the subscript read at once, and with no call at all when the value
+// is a constant or a variable.
+enum store_shape : std::uint8_t {
+    store_trees,      // anything else: both trees walked
+    store_constant,   // integer array, subscript variable+offset, value an integer constant
+    store_variable,   // the same, value an integer variable
+    store_tree,       // the same, value an integer tree
+};
 
 struct store_form {
     waddr position = null_addr;   // the array token that starts the statement, when usable
     waddr end = null_addr;        // the byte that ends the statement
     waddr record = null_addr;
     array_view view;
-    std::uint32_t subscript = 0;  // root of the subscript, an integer; for store_simple the
-                                  // address of the variable
-    std::uint32_t value = 0;      // root of the value; for store_simple a constant, or the
-                                  // address of the variable when value_is_variable
+    std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
+    std::uint32_t offset = 0;     // added to the subscript variable (modulo 2^32, as wrap_add)
+    std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
-    bool value_is_variable = false;
     waddr tried = null_addr;      // a statement here that has no form (yet)
     std::uint8_t tries = 0;
 };
@@ -755,46 +759,83 @@ bool pure(std::uint32_t n) {
     f.end = val.pos;
     f.record = record;
     f.subscript = subscript;
+    f.offset = 0;
     f.value = value;
     f.op = op;
     f.depth = std::uint8_t(depth);
     f.int_array = type == vt_intarray;
     f.int_value = pool[value].is_int;
     f.shape = store_trees;
-    node_op value_op = pool[value].op;
-    if (f.int_array && pool[subscript].op == n_iload && (value_op == n_iconst || value_op == n_iload)) {
-        f.shape = store_simple;
-        f.subscript = std::uint32_t(pool[subscript].k);
-        f.value = std::uint32_t(pool[value].k);
-        f.value_is_variable = value_op == n_iload;
+    const node& s = pool[subscript];
+    const node& v = pool[value];
+    bool variable = s.op == n_iload;
+    bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
+    if (f.int_array && f.int_value && (variable || offset)) {
+        f.subscript = std::uint32_t(pool[variable ? subscript : s.a].k);
+        f.offset = !offset ? 0u : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
+        if (f.shape != store_tree) f.value = std::uint32_t(v.k);
     }
     f.position = start;
     f.tried = null_addr;
     return true;
 }
 
-// The forms other than store_simple, and the first run of any. The trees are pure, so the form
-// and its view are as they were after the subscript and the value have been evaluated.
+inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
+    if (op == '=') put32(e, x);
+    else if (op == tk_pluseq) put32(e, get32(e) + x);
+    else put32(e, get32(e) - x);
+}
+
+// store_tree once its element is known.
+[[gnu::noinline]] bool store_tree_value(const store_form& f, waddr e) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    std::uint32_t x;
+    try {
+        x = std::uint32_t(ileaf(f.value));
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    store_int(e, x, f.op);
+    basicvars.current = f.end;
+    return true;
+}
+
+// The short shapes, once the form is known to be the statement's and its view to hold.
+inline bool store_short(const store_form& f) {
+    std::uint32_t i = get32(f.subscript) + f.offset;
+    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
+    waddr e = f.view.elements + i * 4;
+    std::uint32_t x;
+    if (f.shape == store_constant) x = f.value;
+    else if (f.shape == store_variable) x = get32(f.value);
+    else return store_tree_value(f, e);
+    store_int(e, x, f.op);
+    basicvars.current = f.end;
+    return true;
+}
+
+// The first run of a form, a run after its view has to be taken again, and store_trees. The
+// trees are pure, so the form and its view are as they were after the subscript and the value
+// have been evaluated.
 [[gnu::noinline]] bool store_through_trees(store_form& f) {
     if (f.position != basicvars.current) {
         if (!in_program(basicvars.current) || !decode_store(basicvars.current)) return false;
     }
-    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     // The array is checked before the subscript is evaluated, as the general path checks it.
     if (!view_holds(f.view, f.record) &&
         !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
         return false;
+    if (f.shape != store_trees) return store_short(f);
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
-        std::uint32_t i = f.shape == store_simple ? get32(f.subscript) : std::uint32_t(ileaf(f.subscript));
+        std::uint32_t i = std::uint32_t(ileaf(f.subscript));
         if (i >= f.view.count) return false;   // the general path reports it
         if (f.int_array) {
-            std::uint32_t x = f.shape == store_simple ? (f.value_is_variable ? get32(f.value) : f.value)
-                              : f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
-            waddr e = f.view.elements + i * 4;
-            if (f.op == '=') put32(e, x);
-            else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-            else put32(e, get32(e) - x);
+            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            store_int(f.view.elements + i * 4, x, f.op);
         } else {
             double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
             waddr e = f.view.elements + i * 8;
@@ -813,17 +854,9 @@ bool pure(std::uint32_t n) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    if (f.position != basicvars.current || f.shape != store_simple || !view_holds(f.view, f.record)) [[unlikely]]
+    if (f.position != basicvars.current || f.shape == store_trees || !view_holds(f.view, f.record)) [[unlikely]]
         return store_through_trees(f);
-    std::uint32_t i = get32(f.subscript);
-    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
-    waddr e = f.view.elements + i * 4;
-    std::uint32_t x = f.value_is_variable ? get32(f.value) : f.value;
-    if (f.op == '=') put32(e, x);
-    else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-    else put32(e, get32(e) - x);
-    basicvars.current = f.end;
-    return true;
+    return store_short(f);
 }
 
 bool fast_expression_slow(fast_number& out) {
