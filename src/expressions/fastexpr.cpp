@@ -45,10 +45,10 @@ enum node_op : std::uint8_t {
     n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
     n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
     n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
-    n_ielemv,
+    n_ielemv, n_ielemk,
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
-    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv,
+    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv, n_felemk,
     node_op_count
 };
 
@@ -60,7 +60,8 @@ struct node {
     double f = 0.0;               // float constant
 };
 // Element nodes: k is the array's record, b the index of its view, and a the subscript: a child
-// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv.
+// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv, a
+// constant for n_ielemk and n_felemk.
 
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
@@ -149,21 +150,22 @@ T element_at(waddr elements, std::uint32_t i) {
     else return getdouble(elements + i * 8);
 }
 
-template <typename T>
-[[gnu::noinline]] T variable_element_afresh(const node& e) {
+template <typename T, bool Variable>
+[[gnu::noinline]] T simple_element_afresh(const node& e) {
     const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
     if (v == nullptr) give_up();
-    std::uint32_t i = get32(e.a);
+    std::uint32_t i = Variable ? get32(e.a) : e.a;
     if (i >= v->count) give_up();
     return element_at<T>(v->elements, i);
 }
 
-template <typename T>
-T variable_element(const node& e) {
+// An element whose subscript is a variable or a constant.
+template <typename T, bool Variable>
+T simple_element(const node& e) {
     const array_view& v = views[e.b];
     if (!view_holds(v, waddr(e.k))) [[unlikely]]
-        return variable_element_afresh<T>(e);
-    std::uint32_t i = get32(e.a);
+        return simple_element_afresh<T, Variable>(e);
+    std::uint32_t i = Variable ? get32(e.a) : e.a;
     if (i >= v.count) [[unlikely]] give_up();
     return element_at<T>(v.elements, i);
 }
@@ -187,7 +189,8 @@ constexpr auto int_ops = [] {
     t[n_iconst] = [](const node& e) -> std::int32_t { return e.k; };
     t[n_iload] = [](const node& e) -> std::int32_t { return gets32(waddr(e.k)); };
     t[n_ielem] = element<std::int32_t>;
-    t[n_ielemv] = variable_element<std::int32_t>;
+    t[n_ielemv] = simple_element<std::int32_t, true>;
+    t[n_ielemk] = simple_element<std::int32_t, false>;
     t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
     t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
     t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
@@ -279,7 +282,8 @@ constexpr auto float_ops = [] {
     t[n_fconst] = [](const node& e) -> double { return e.f; };
     t[n_fload] = [](const node& e) -> double { return getdouble(waddr(e.k)); };
     t[n_felem] = element<double>;
-    t[n_felemv] = variable_element<double>;
+    t[n_felemv] = simple_element<double, true>;
+    t[n_felemk] = simple_element<double, false>;
     t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
     t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
     t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
@@ -462,8 +466,9 @@ struct decoder {
         if (after == '?' || after == '!') return fail();
         node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
         e.a = as_int(subscript);
-        if (pool[e.a].op == n_iload) {
-            e.op = type == vt_intarray ? n_ielemv : n_felemv;
+        if (pool[e.a].op == n_iload || pool[e.a].op == n_iconst) {
+            bool constant = pool[e.a].op == n_iconst;
+            e.op = type == vt_intarray ? (constant ? n_ielemk : n_ielemv) : (constant ? n_felemk : n_felemv);
             e.a = std::uint32_t(pool[e.a].k);
         }
         e.b = std::uint32_t(views.size());   // its view, taken when first used
@@ -663,12 +668,12 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 // The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
 // integer or float array: both expressions decoded, and the statement known to end after the
 // value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shapes, an integer array with a variable (plus or minus a constant) as the
-// subscript, are run with the subscript read at once, and with no call at all when the value
-// is a constant or a variable.
+// The commonest shapes, an integer array with a constant or a variable (plus or minus a
+// constant) as the subscript, are run with the subscript read at once, and with no call at all
+// when the value is a constant or a variable.
 enum store_shape : std::uint8_t {
     store_trees,      // anything else: both trees walked
-    store_constant,   // integer array, subscript variable+offset, value an integer constant
+    store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
     store_variable,   // the same, value an integer variable
     store_tree,       // the same, value an integer tree
 };
@@ -679,7 +684,8 @@ struct store_form {
     waddr record = null_addr;
     array_view view;
     std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
-    std::uint32_t offset = 0;     // added to the subscript variable (modulo 2^32, as wrap_add)
+    std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
+    std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
     std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
@@ -698,7 +704,9 @@ std::vector<std::uint32_t> used_stores;
 bool pure(std::uint32_t n) {
     const node& e = pool[n];
     switch (e.op) {
-    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: return true;
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: case n_ielemk:
+    case n_felemk:
+        return true;
     case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
     case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
     case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
@@ -770,9 +778,12 @@ bool pure(std::uint32_t n) {
     const node& v = pool[value];
     bool variable = s.op == n_iload;
     bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
-    if (f.int_array && f.int_value && (variable || offset)) {
-        f.subscript = std::uint32_t(pool[variable ? subscript : s.a].k);
-        f.offset = !offset ? 0u : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+    bool constant = s.op == n_iconst;
+    if (f.int_array && f.int_value && (variable || offset || constant)) {
+        f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
+        f.mask = constant ? 0u : ~0u;
+        f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
+                   : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
         f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
         if (f.shape != store_tree) f.value = std::uint32_t(v.k);
     }
@@ -804,7 +815,7 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
 inline bool store_short(const store_form& f) {
-    std::uint32_t i = get32(f.subscript) + f.offset;
+    std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
     std::uint32_t x;
