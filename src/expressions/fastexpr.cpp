@@ -35,6 +35,8 @@
 
 waddr fast_program_end = 0;
 fast_slot fast_slots[fast_slot_count];
+fast_assignment_form fast_assignments[fast_assignment_count];
+std::uint32_t fast_generation = 1;
 std::uint64_t array_generation = 1;
 
 namespace {
@@ -70,6 +72,7 @@ constexpr std::uint8_t max_tries = 3;
 
 slot (&slots)[slot_count] = fast_slots;
 std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
+std::vector<std::uint32_t> used_assignments;   // the same for fast_assignments
 std::vector<node> pool;
 bool kept = false;   // any slot in use
 
@@ -922,12 +925,188 @@ bool fast_run(const fast_slot& s, fast_number& out) {
     return true;
 }
 
+// ---- assignments decoded whole ----
+
+namespace {
+
+enum assignment_kind : std::uint8_t {
+    // integer variable, integer or float value; float variable, integer or float value
+    a_none, a_iset, a_isetf, a_iadd, a_iaddf, a_isub, a_isubf, a_fseti, a_fset, a_faddi, a_fadd, a_fsubi, a_fsub
+};
+
+// The value of an integer root, the commonest without a call.
+inline std::int32_t int_root(const node& root, std::uint32_t n) {
+    if (root.op == n_iload) return gets32(waddr(root.k));
+    if (root.op == n_iconst) return root.k;
+    return iroot(root, n);
+}
+
+}  // namespace
+
+bool run_fast_assignment(const fast_assignment_form& f) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    const node& root = nodes[f.root];
+    waddr a = f.target;
+    try {
+        switch (f.kind) {
+        case a_iset: put32(a, std::uint32_t(int_root(root, f.root))); break;
+        case a_iadd: {
+            std::uint32_t v = std::uint32_t(int_root(root, f.root));
+            put32(a, get32(a) + v);
+            break;
+        }
+        case a_isub: {
+            std::uint32_t v = std::uint32_t(int_root(root, f.root));
+            put32(a, get32(a) - v);
+            break;
+        }
+        case a_isetf: put32(a, std::uint32_t(to_int(fval(f.root)))); break;
+        case a_iaddf: {
+            std::uint32_t v = std::uint32_t(to_int(fval(f.root)));
+            put32(a, get32(a) + v);
+            break;
+        }
+        case a_isubf: {
+            std::uint32_t v = std::uint32_t(to_int(fval(f.root)));
+            put32(a, get32(a) - v);
+            break;
+        }
+        case a_fseti: putdouble(a, double(int_root(root, f.root))); break;
+        case a_faddi: {
+            double v = double(int_root(root, f.root));
+            putdouble(a, getdouble(a) + v);
+            break;
+        }
+        case a_fsubi: {
+            double v = double(int_root(root, f.root));
+            putdouble(a, getdouble(a) - v);
+            break;
+        }
+        case a_fset: putdouble(a, fval(f.root)); break;
+        case a_fadd: {
+            double v = fval(f.root);
+            putdouble(a, getdouble(a) + v);
+            break;
+        }
+        case a_fsub: {
+            double v = fval(f.root);
+            putdouble(a, getdouble(a) - v);
+            break;
+        }
+        default: return false;
+        }
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    basicvars.current = f.next;
+    return true;
+}
+
+// Decodes the assignment at current (its variable and operator as the statement handlers read
+// them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
+// references are being resolved) ever.
+bool fast_assignment_slow() {
+    waddr position = basicvars.current;
+    if (!in_program(position)) return false;
+    fast_assignment_form& f = fast_assignments[position & (fast_assignment_count - 1)];
+    if (f.position == position && f.tries >= max_tries) return false;
+    if (f.position != position) {
+        if (f.position == null_addr) used_assignments.push_back(position & (fast_assignment_count - 1));
+        f = fast_assignment_form{};
+        f.position = position;
+    }
+    if (pool.size() > pool_limit) {
+        forget_fast_forms();
+        return fast_assignment_slow();
+    }
+    auto never = [&] {
+        f.tries = max_tries;
+        return false;
+    };
+    std::uint8_t token = byte_at(position);
+    waddr target;
+    waddr op_at;
+    bool int_target;
+    if (token == tk_staticvar) {
+        std::uint32_t index = byte_at(position + 1);
+        if (index >= std::uint32_t(static_var_count)) return never();
+        target = static_value(int(index));
+        op_at = position + 2;
+        int_target = true;
+    } else if (token == tk_intvar || token == tk_floatvar) {
+        int_target = token == tk_intvar;
+        target = get_address(position);
+        if (!in_arena(target, int_target ? 4 : 8)) return never();
+        op_at = position + 5;
+    } else {
+        return never();
+    }
+    std::uint8_t op = byte_at(op_at);
+    if (op != '=' && op != tk_pluseq && op != tk_minuseq) return never();
+    std::size_t mark = pool.size();
+    decoder d{op_at + 1};
+    std::uint32_t root = d.expression();
+    kept = true;
+    if (d.failed || d.pos <= op_at + 1 || d.depth > 0xff || !isateol(d.pos) || !pure(root)) {
+        pool.resize(mark);
+        ++f.tries;
+        return false;
+    }
+    bool int_value = pool[root].is_int;
+    std::uint8_t kind = op == '=' ? a_iset : op == tk_pluseq ? a_iadd : a_isub;
+    if (!int_value) kind = std::uint8_t(kind + 1);
+    if (!int_target) kind = std::uint8_t(kind + (a_fseti - a_iset));
+    f.kind = kind;
+    f.root = root;
+    f.depth = std::uint8_t(d.depth);
+    f.target = target;
+    f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    fast_program_end = basicvars.top + end_marker_size;
+    return run_fast_assignment(f);
+}
+
+bool fast_constant(waddr position, fast_number& value, waddr& end) {
+    std::size_t mark = pool.size();
+    decoder d{position};
+    std::uint32_t root = d.expression();
+    bool known = false;
+    if (!d.failed && d.pos > position) {
+        const node& e = pool[root];
+        const node* operand = e.op == n_ineg || e.op == n_fneg ? &pool[e.a] : nullptr;
+        if (e.op == n_iconst) {
+            value = {true, e.k, 0.0};
+            known = true;
+        } else if (e.op == n_fconst) {
+            value = {false, 0, e.f};
+            known = true;
+        } else if (e.op == n_ineg && operand->op == n_iconst && operand->k != INT32_MIN) {
+            value = {true, -operand->k, 0.0};
+            known = true;
+        } else if (e.op == n_fneg && operand->op == n_fconst) {
+            value = {false, 0, -operand->f};
+            known = true;
+        }
+        end = d.pos;
+    }
+    pool.resize(mark);
+    return known;
+}
+
+void keep_fast_forms() {
+    kept = true;
+    fast_program_end = basicvars.top + end_marker_size;
+}
+
 void forget_fast_forms() {
     note_array_change();
     if (!kept) return;
     kept = false;
+    ++fast_generation;
     for (std::uint32_t index : used) slots[index] = slot{};
     used.clear();
+    for (std::uint32_t index : used_assignments) fast_assignments[index] = fast_assignment_form{};
+    used_assignments.clear();
     for (std::uint32_t index : used_stores) store_forms[index] = store_form{};
     used_stores.clear();
     pool.clear();
