@@ -20,6 +20,7 @@
 #include "core/errors.h"
 #include "expressions/evaluate.h"
 #include "expressions/evaluate_internal.h"
+#include "expressions/fastexpr.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 #include "variables/variables.h"
@@ -161,6 +162,7 @@ waddr make_array(int element_type, waddr shape, std::uint32_t total) {
                           : element_type == vt_float ? vt_floatarray : vt_strarray);
     put32(basicvars.stack_top + 4 + ad_elements, block);
     put32(basicvars.stack_top + 4 + ad_total, total);
+    note_array_change();
     return block;
 }
 
@@ -171,6 +173,7 @@ void collapse(waddr result_end, waddr operands_end) {
     if (delta == 0) return;
     waddr top = basicvars.stack_top;
     std::memmove(host(top + delta), host(top), result_end - top);
+    note_array_change();
     basicvars.stack_top = top + delta;
     std::int32_t kind = gets32(basicvars.stack_top);
     if (kind == item_intarraytemp || kind == item_floatarraytemp || kind == item_strarraytemp) {

@@ -35,6 +35,9 @@
 
 waddr fast_program_end = 0;
 fast_slot fast_slots[fast_slot_count];
+fast_assignment_form fast_assignments[fast_assignment_count];
+std::uint32_t fast_generation = 1;
+std::uint64_t array_generation = 1;
 
 namespace {
 
@@ -44,9 +47,10 @@ enum node_op : std::uint8_t {
     n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
     n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
     n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
+    n_ielemv,
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
-    n_fsqr, n_fsin, n_fcos, n_fpeek,
+    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv,
     node_op_count
 };
 
@@ -57,6 +61,8 @@ struct node {
     std::int32_t k = 0;           // integer constant, or an address
     double f = 0.0;               // float constant
 };
+// Element nodes: k is the array's record, b the index of its view, and a the subscript: a child
+// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv.
 
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
@@ -65,6 +71,7 @@ constexpr std::uint8_t max_tries = fast_max_tries;
 
 slot (&slots)[slot_count] = fast_slots;
 std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
+std::vector<std::uint32_t> used_assignments;   // the same for fast_assignments
 std::vector<node> pool;
 bool kept = false;   // any slot in use
 
@@ -77,18 +84,46 @@ const node* nodes;
 std::int32_t ival(std::uint32_t n);
 double fval(std::uint32_t n);
 
-// The address of element `subscript` of the array whose record is at `record`, or 0 when the
-// walk must give up. One-dimensional arrays only; the record and descriptor are re-checked.
-waddr element_address(waddr record, std::int32_t type, std::int32_t subscript, std::uint32_t size) {
-    if (gets32(record + vr_type) != type) return null_addr;
+// A checked view of a one-dimensional array: its elements start at `elements` and there are
+// `count` of them, all inside the workspace. Each element node has one, taken when first used
+// and again whenever anything may have changed the array (see array_generation) or the record
+// holds another descriptor (a LOCAL array, SWAP, a parameter, a return from a PROC). The view
+// holds offsets checked against the workspace, so even a stale one cannot reach outside it.
+struct array_view {
+    std::uint64_t generation = 0;   // array_generation when taken; 0: never taken
+    waddr descriptor = null_addr;
+    waddr elements = null_addr;
+    std::uint32_t count = 0;
+};
+std::vector<array_view> views;
+
+inline bool view_holds(const array_view& v, waddr record) {
+    return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
+}
+
+// Takes a fresh view of the array whose record is at `record` (checked when the form was made),
+// or gives false when the walk must give up and leave the array to the general evaluator, which
+// then reports what is wrong with it.
+[[gnu::noinline]] bool take_view(array_view& v, waddr record, std::int32_t type, std::uint32_t size) {
+    if (gets32(record + vr_type) != type) return false;
     waddr d = get32(record + vr_value);
-    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return null_addr;
+    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return false;
     std::uint32_t count = get32(d + ad_dims);
-    if (std::uint32_t(subscript) >= count || get32(d + ad_total) != count) return null_addr;
+    if (count == 0 || get32(d + ad_total) != count) return false;
     waddr elements = get32(d + ad_elements);
     if (elements > basicvars.workspace_end || std::uint64_t(count) * size > basicvars.workspace_end - elements)
-        return null_addr;
-    return elements + std::uint32_t(subscript) * size;
+        return false;
+    v = array_view{array_generation, d, elements, count};
+    return true;
+}
+
+// The view of the array of an element node, checked as the general evaluator checks the array
+// before it reads the subscript; null when the walk must give up.
+inline const array_view* view_for(std::uint32_t index, waddr record, std::int32_t type, std::uint32_t size) {
+    array_view& v = views[index];
+    if (view_holds(v, record) || take_view(v, record, type, size)) [[likely]]
+        return &v;
+    return nullptr;
 }
 
 // Children that are variables or constants are read here, without a call.
@@ -109,6 +144,44 @@ inline double fleaf(std::uint32_t n) {
 
 [[noreturn, gnu::noinline]] std::int32_t give_up() { throw abandon_walk{}; }
 
+// Element nodes read the array's view first, as the general evaluator checks the array before
+// the subscript. With a variable as the subscript the common case needs no call.
+template <typename T>
+T element_at(waddr elements, std::uint32_t i) {
+    if constexpr (sizeof(T) == 4) return gets32(elements + i * 4);
+    else return getdouble(elements + i * 8);
+}
+
+template <typename T>
+[[gnu::noinline]] T variable_element_afresh(const node& e) {
+    const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
+    if (v == nullptr) give_up();
+    std::uint32_t i = get32(e.a);
+    if (i >= v->count) give_up();
+    return element_at<T>(v->elements, i);
+}
+
+template <typename T>
+T variable_element(const node& e) {
+    const array_view& v = views[e.b];
+    if (!view_holds(v, waddr(e.k))) [[unlikely]]
+        return variable_element_afresh<T>(e);
+    std::uint32_t i = get32(e.a);
+    if (i >= v.count) [[unlikely]] give_up();
+    return element_at<T>(v.elements, i);
+}
+
+template <typename T>
+T element(const node& e) {
+    const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
+    if (v == nullptr) [[unlikely]] give_up();
+    waddr elements = v->elements;
+    std::uint32_t count = v->count;
+    std::uint32_t i = std::uint32_t(ileaf(e.a));
+    if (i >= count) [[unlikely]] give_up();
+    return element_at<T>(elements, i);
+}
+
 std::int32_t truth(bool b) { return b ? -1 : 0; }
 
 constexpr auto int_ops = [] {
@@ -116,10 +189,8 @@ constexpr auto int_ops = [] {
     t.fill([](const node&) -> std::int32_t { return give_up(); });
     t[n_iconst] = [](const node& e) -> std::int32_t { return e.k; };
     t[n_iload] = [](const node& e) -> std::int32_t { return gets32(waddr(e.k)); };
-    t[n_ielem] = [](const node& e) -> std::int32_t {
-        waddr a = element_address(waddr(e.k), vt_intarray, ileaf(e.a), 4);
-        return a == null_addr ? give_up() : gets32(a);
-    };
+    t[n_ielem] = element<std::int32_t>;
+    t[n_ielemv] = variable_element<std::int32_t>;
     t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
     t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
     t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
@@ -210,10 +281,8 @@ constexpr auto float_ops = [] {
     t.fill([](const node&) -> double { return give_up(); });
     t[n_fconst] = [](const node& e) -> double { return e.f; };
     t[n_fload] = [](const node& e) -> double { return getdouble(waddr(e.k)); };
-    t[n_felem] = [](const node& e) -> double {
-        waddr a = element_address(waddr(e.k), vt_floatarray, ileaf(e.a), 8);
-        return a == null_addr ? give_up() : getdouble(a);
-    };
+    t[n_felem] = element<double>;
+    t[n_felemv] = variable_element<double>;
     t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
     t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
     t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
@@ -396,7 +465,13 @@ struct decoder {
         if (after == '?' || after == '!') return fail();
         node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
         e.a = as_int(subscript);
+        if (pool[e.a].op == n_iload) {
+            e.op = type == vt_intarray ? n_ielemv : n_felemv;
+            e.a = std::uint32_t(pool[e.a].k);
+        }
+        e.b = std::uint32_t(views.size());   // its view, taken when first used
         e.k = std::int32_t(record);
+        views.emplace_back();
         return add(e);
     }
 
@@ -608,7 +683,173 @@ void set_shape(slot& s) {
     return &s;
 }
 
+// ---- element stores ----
+
+// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
+// integer or float array: both expressions decoded, and the statement known to end after the
+// value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
+// The commonest shape, an integer array with a variable as the subscript and a constant or a
+// variable as the value, is run without any call.
+enum store_shape : std::uint8_t { store_simple, store_trees };
+
+struct store_form {
+    waddr position = null_addr;   // the array token that starts the statement, when usable
+    waddr end = null_addr;        // the byte that ends the statement
+    waddr record = null_addr;
+    array_view view;
+    std::uint32_t subscript = 0;  // root of the subscript, an integer; for store_simple the
+                                  // address of the variable
+    std::uint32_t value = 0;      // root of the value; for store_simple a constant, or the
+                                  // address of the variable when value_is_variable
+    std::uint8_t shape = store_trees;
+    std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
+    std::uint8_t depth = 0;       // operator-stack entries the general loop would need
+    bool int_array = false;
+    bool int_value = false;
+    bool value_is_variable = false;
+    waddr tried = null_addr;      // a statement here that has no form (yet)
+    std::uint8_t tries = 0;
+};
+constexpr std::uint32_t store_form_count = 4096;   // a power of two
+store_form store_forms[store_form_count];
+std::vector<std::uint32_t> used_stores;
+
+// Whether the tree at n is made only of the operators above, which have no effects: a store
+// form evaluates its trees and then uses what it read before them.
+bool pure(std::uint32_t n) {
+    const node& e = pool[n];
+    switch (e.op) {
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: return true;
+    case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
+    case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
+    case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
+    case n_fcos: case n_fpeek: case n_ielem: case n_felem:
+        return pure(e.a);
+    case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior: case n_ieor:
+    case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt: case n_ige: case n_ile:
+    case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle: case n_fadd: case n_fsub: case n_fmul:
+    case n_fdiv: case n_fpow:
+        return pure(e.a) && pure(e.b);
+    default:
+        return false;
+    }
+}
+
+// Makes the form of the statement at `start`; false when it has none (yet: an unresolved name in
+// it is resolved when the general path runs it, so a few tries are made).
+[[gnu::noinline]] bool decode_store(waddr start) {
+    std::uint32_t index = start & (store_form_count - 1);
+    store_form& f = store_forms[index];
+    if (f.tried == start && f.tries >= max_tries) return false;
+    if (f.position == null_addr && f.tried == null_addr) used_stores.push_back(index);
+    if (f.tried != start) {
+        f.tried = start;
+        f.tries = 0;
+    }
+    f.position = null_addr;
+    if (pool.size() > pool_limit) {
+        forget_fast_forms();
+        return decode_store(start);
+    }
+    kept = true;
+    fast_program_end = basicvars.top + end_marker_size;
+    std::size_t mark = pool.size();
+    auto fail = [&] {
+        pool.resize(mark);
+        ++f.tries;
+        return false;
+    };
+    waddr record = get_address(start);
+    if (!in_arena(record, variable_record_size)) return fail();
+    std::int32_t type = gets32(record + vr_type);
+    if (type != vt_intarray && type != vt_floatarray) return fail();
+    std::uint32_t size = type == vt_intarray ? 4 : 8;
+    if (!take_view(f.view, record, type, size)) return fail();
+    decoder sub{start + 5};
+    std::uint32_t subscript = sub.expression();
+    if (sub.failed) return fail();
+    subscript = sub.as_int(subscript);
+    std::uint8_t op = byte_at(sub.pos + 1);
+    if (byte_at(sub.pos) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
+    decoder val{sub.pos + 2};
+    std::uint32_t value = val.expression();
+    if (val.failed || val.pos <= sub.pos + 2 || !isateol(val.pos)) return fail();
+    if (!pure(subscript) || !pure(value)) return fail();
+    std::uint32_t depth = sub.depth > val.depth ? sub.depth : val.depth;
+    if (depth > 0xff) return fail();
+    f.end = val.pos;
+    f.record = record;
+    f.subscript = subscript;
+    f.value = value;
+    f.op = op;
+    f.depth = std::uint8_t(depth);
+    f.int_array = type == vt_intarray;
+    f.int_value = pool[value].is_int;
+    f.shape = store_trees;
+    node_op value_op = pool[value].op;
+    if (f.int_array && pool[subscript].op == n_iload && (value_op == n_iconst || value_op == n_iload)) {
+        f.shape = store_simple;
+        f.subscript = std::uint32_t(pool[subscript].k);
+        f.value = std::uint32_t(pool[value].k);
+        f.value_is_variable = value_op == n_iload;
+    }
+    f.position = start;
+    f.tried = null_addr;
+    return true;
+}
+
+// The forms other than store_simple, and the first run of any. The trees are pure, so the form
+// and its view are as they were after the subscript and the value have been evaluated.
+[[gnu::noinline]] bool store_through_trees(store_form& f) {
+    if (f.position != basicvars.current) {
+        if (!in_program(basicvars.current) || !decode_store(basicvars.current)) return false;
+    }
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    // The array is checked before the subscript is evaluated, as the general path checks it.
+    if (!view_holds(f.view, f.record) &&
+        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
+        return false;
+    nodes = pool.data();
+    try {
+        std::uint32_t i = f.shape == store_simple ? get32(f.subscript) : std::uint32_t(ileaf(f.subscript));
+        if (i >= f.view.count) return false;   // the general path reports it
+        if (f.int_array) {
+            std::uint32_t x = f.shape == store_simple ? (f.value_is_variable ? get32(f.value) : f.value)
+                              : f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            waddr e = f.view.elements + i * 4;
+            if (f.op == '=') put32(e, x);
+            else if (f.op == tk_pluseq) put32(e, get32(e) + x);
+            else put32(e, get32(e) - x);
+        } else {
+            double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
+            waddr e = f.view.elements + i * 8;
+            if (f.op == '=') putdouble(e, x);
+            else if (f.op == tk_pluseq) putdouble(e, getdouble(e) + x);
+            else putdouble(e, getdouble(e) - x);
+        }
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    basicvars.current = f.end;
+    return true;
+}
+
 }  // namespace
+
+bool fast_element_store() {
+    store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
+    if (f.position != basicvars.current || f.shape != store_simple || !view_holds(f.view, f.record)) [[unlikely]]
+        return store_through_trees(f);
+    std::uint32_t i = get32(f.subscript);
+    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
+    waddr e = f.view.elements + i * 4;
+    std::uint32_t x = f.value_is_variable ? get32(f.value) : f.value;
+    if (f.op == '=') put32(e, x);
+    else if (f.op == tk_pluseq) put32(e, get32(e) + x);
+    else put32(e, get32(e) - x);
+    basicvars.current = f.end;
+    return true;
+}
 
 bool fast_expression_slow(fast_number& out) {
     waddr position = basicvars.current;
@@ -692,11 +933,191 @@ namespace {
 
 }  // namespace
 
+// ---- assignments decoded whole ----
+
+namespace {
+
+enum assignment_kind : std::uint8_t {
+    // integer variable, integer or float value; float variable, integer or float value
+    a_none, a_iset, a_isetf, a_iadd, a_iaddf, a_isub, a_isubf, a_fseti, a_fset, a_faddi, a_fadd, a_fsubi, a_fsub
+};
+
+// The value of an integer root, the commonest without a call.
+inline std::int32_t int_root(const node& root, std::uint32_t n) {
+    if (root.op == n_iload) return gets32(waddr(root.k));
+    if (root.op == n_iconst) return root.k;
+    return iroot(root, n);
+}
+
+}  // namespace
+
+bool run_fast_assignment(const fast_assignment_form& f) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    const node& root = nodes[f.root];
+    waddr a = f.target;
+    try {
+        switch (f.kind) {
+        case a_iset: put32(a, std::uint32_t(int_root(root, f.root))); break;
+        case a_iadd: {
+            std::uint32_t v = std::uint32_t(int_root(root, f.root));
+            put32(a, get32(a) + v);
+            break;
+        }
+        case a_isub: {
+            std::uint32_t v = std::uint32_t(int_root(root, f.root));
+            put32(a, get32(a) - v);
+            break;
+        }
+        case a_isetf: put32(a, std::uint32_t(to_int(fval(f.root)))); break;
+        case a_iaddf: {
+            std::uint32_t v = std::uint32_t(to_int(fval(f.root)));
+            put32(a, get32(a) + v);
+            break;
+        }
+        case a_isubf: {
+            std::uint32_t v = std::uint32_t(to_int(fval(f.root)));
+            put32(a, get32(a) - v);
+            break;
+        }
+        case a_fseti: putdouble(a, double(int_root(root, f.root))); break;
+        case a_faddi: {
+            double v = double(int_root(root, f.root));
+            putdouble(a, getdouble(a) + v);
+            break;
+        }
+        case a_fsubi: {
+            double v = double(int_root(root, f.root));
+            putdouble(a, getdouble(a) - v);
+            break;
+        }
+        case a_fset: putdouble(a, fval(f.root)); break;
+        case a_fadd: {
+            double v = fval(f.root);
+            putdouble(a, getdouble(a) + v);
+            break;
+        }
+        case a_fsub: {
+            double v = fval(f.root);
+            putdouble(a, getdouble(a) - v);
+            break;
+        }
+        default: return false;
+        }
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    basicvars.current = f.next;
+    return true;
+}
+
+// Decodes the assignment at current (its variable and operator as the statement handlers read
+// them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
+// references are being resolved) ever.
+bool fast_assignment_slow() {
+    waddr position = basicvars.current;
+    if (!in_program(position)) return false;
+    fast_assignment_form& f = fast_assignments[position & (fast_assignment_count - 1)];
+    if (f.position == position && f.tries >= max_tries) return false;
+    if (f.position != position) {
+        if (f.position == null_addr) used_assignments.push_back(position & (fast_assignment_count - 1));
+        f = fast_assignment_form{};
+        f.position = position;
+    }
+    if (pool.size() > pool_limit) {
+        forget_fast_forms();
+        return fast_assignment_slow();
+    }
+    auto never = [&] {
+        f.tries = max_tries;
+        return false;
+    };
+    std::uint8_t token = byte_at(position);
+    waddr target;
+    waddr op_at;
+    bool int_target;
+    if (token == tk_staticvar) {
+        std::uint32_t index = byte_at(position + 1);
+        if (index >= std::uint32_t(static_var_count)) return never();
+        target = static_value(int(index));
+        op_at = position + 2;
+        int_target = true;
+    } else if (token == tk_intvar || token == tk_floatvar) {
+        int_target = token == tk_intvar;
+        target = get_address(position);
+        if (!in_arena(target, int_target ? 4 : 8)) return never();
+        op_at = position + 5;
+    } else {
+        return never();
+    }
+    std::uint8_t op = byte_at(op_at);
+    if (op != '=' && op != tk_pluseq && op != tk_minuseq) return never();
+    std::size_t mark = pool.size();
+    decoder d{op_at + 1};
+    std::uint32_t root = d.expression();
+    kept = true;
+    if (d.failed || d.pos <= op_at + 1 || d.depth > 0xff || !isateol(d.pos) || !pure(root)) {
+        pool.resize(mark);
+        ++f.tries;
+        return false;
+    }
+    bool int_value = pool[root].is_int;
+    std::uint8_t kind = op == '=' ? a_iset : op == tk_pluseq ? a_iadd : a_isub;
+    if (!int_value) kind = std::uint8_t(kind + 1);
+    if (!int_target) kind = std::uint8_t(kind + (a_fseti - a_iset));
+    f.kind = kind;
+    f.root = root;
+    f.depth = std::uint8_t(d.depth);
+    f.target = target;
+    f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    fast_program_end = basicvars.top + end_marker_size;
+    return run_fast_assignment(f);
+}
+
+bool fast_constant(waddr position, fast_number& value, waddr& end) {
+    std::size_t mark = pool.size();
+    decoder d{position};
+    std::uint32_t root = d.expression();
+    bool known = false;
+    if (!d.failed && d.pos > position) {
+        const node& e = pool[root];
+        const node* operand = e.op == n_ineg || e.op == n_fneg ? &pool[e.a] : nullptr;
+        if (e.op == n_iconst) {
+            value = {true, e.k, 0.0};
+            known = true;
+        } else if (e.op == n_fconst) {
+            value = {false, 0, e.f};
+            known = true;
+        } else if (e.op == n_ineg && operand->op == n_iconst && operand->k != INT32_MIN) {
+            value = {true, -operand->k, 0.0};
+            known = true;
+        } else if (e.op == n_fneg && operand->op == n_fconst) {
+            value = {false, 0, -operand->f};
+            known = true;
+        }
+        end = d.pos;
+    }
+    pool.resize(mark);
+    return known;
+}
+
+void keep_fast_forms() {
+    kept = true;
+    fast_program_end = basicvars.top + end_marker_size;
+}
+
 void forget_fast_forms() {
+    note_array_change();
     if (!kept) return;
     kept = false;
+    ++fast_generation;
     for (std::uint32_t index : used) slots[index] = slot{};
     used.clear();
+    for (std::uint32_t index : used_assignments) fast_assignments[index] = fast_assignment_form{};
+    used_assignments.clear();
+    for (std::uint32_t index : used_stores) store_forms[index] = store_form{};
+    used_stores.clear();
     pool.clear();
+    views.clear();
     fast_program_end = 0;
 }

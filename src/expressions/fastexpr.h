@@ -58,12 +58,63 @@ inline bool fast_expression(fast_number& out) {
     return fast_expression_slow(out);
 }
 
+// Assignments with '=', += or -= to a plain numeric variable (@%, A%..Z%, a resolved integer or
+// float variable) decoded whole, keyed by the statement's position: the variable's address, the
+// decoded value, and the position after the statement (past its ':'), whose end was checked when
+// it was decoded.
+struct fast_assignment_form {
+    waddr position = null_addr;
+    waddr next = null_addr;
+    waddr target = null_addr;
+    std::uint32_t root = 0;
+    std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
+    std::uint8_t depth = 0;   // as in fast_slot
+    std::uint8_t tries = 0;
+};
+inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
+extern fast_assignment_form fast_assignments[fast_assignment_count];
+
+bool run_fast_assignment(const fast_assignment_form& form);
+bool fast_assignment_slow();
+
+// Runs the assignment statement at current through its decoded form. True when done, with
+// current after the statement; false, with nothing changed, when the general path must do it.
+inline bool fast_assignment() {
+    const fast_assignment_form& form = fast_assignments[basicvars.current & (fast_assignment_count - 1)];
+    if (form.position == basicvars.current && form.kind != 0) [[likely]]
+        return run_fast_assignment(form);
+    return fast_assignment_slow();
+}
+
+// The value of the expression at `position` when it is a number written out (a constant, or a
+// negated one), with `end` the position after it; false otherwise.
+bool fast_constant(waddr position, fast_number& value, waddr& end);
+
+// Counts every dropping of the decoded forms, so that other caches built from the program's bytes
+// can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
+extern std::uint32_t fast_generation;
+void keep_fast_forms();
+
 // Drops every decoded form.
 void forget_fast_forms();
 
-// Called by every store into Basic memory: a write that reaches the program's lines drops the
-// decoded forms (the program may be rewriting itself).
+// The decoded forms keep checked views of the one-dimensional arrays they use (where the elements
+// are, how many), each valid while this count is what it was when the view was taken and the
+// array's record still holds the same descriptor. Anything that may write a descriptor other
+// than through a record bumps it: every store by indirection, making or moving an array.
+extern std::uint64_t array_generation;
+inline void note_array_change() { ++array_generation; }
+
+// Called by every store by indirection into Basic memory: a write that reaches the program's
+// lines drops the decoded forms (the program may be rewriting itself); any may reach an array's
+// descriptor.
 extern waddr fast_program_end;   // end of the program's lines while any form is kept, else 0
 inline void note_program_write(std::uint32_t address) {
+    note_array_change();
     if (address < fast_program_end) [[unlikely]] forget_fast_forms();
 }
+
+// Runs the statement at current when it is `name(subscript) = value` (or += or -=) on a
+// one-dimensional integer or float array and its decoded form applies: true with current at the
+// end of the statement; false, with nothing changed, when the caller must run it.
+bool fast_element_store();

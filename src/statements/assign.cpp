@@ -811,12 +811,14 @@ void exec_assignment() {
     }
 }
 
-// An element of a one-dimensional integer or float array at the start of a statement, its
-// subscript and value evaluated through their decoded forms; any other case (more dimensions,
-// an indirection after the element, an expression the decoded forms cannot do, anything an
-// error will be reported for) is left to the general assignment, which then starts afresh: up
-// to that point nothing has been changed.
-void assign_element() {
+namespace {
+
+// An element of a one-dimensional integer or float array at the start of a statement that has
+// no decoded form of its own: its subscript and value evaluated through their decoded forms;
+// any other case (more dimensions, an indirection after the element, an expression the decoded
+// forms cannot do, anything an error will be reported for) is left to the general assignment,
+// which then starts afresh: up to that point nothing has been changed.
+[[gnu::noinline]] void assign_element_general() {
     waddr start = basicvars.current;
     waddr record = get_address(start);
     if (!in_arena(record, variable_record_size)) [[unlikely]]
@@ -869,6 +871,15 @@ void assign_element() {
     }
 }
 
+}  // namespace
+
+// An array element at the start of a statement: through the statement's decoded form when it
+// has one.
+void assign_element() {
+    if (fast_element_store()) [[likely]] return;
+    assign_element_general();
+}
+
 void exec_let() {
     basicvars.current++;
     lvalue place;
@@ -881,6 +892,7 @@ void exec_let() {
 
 // Fast path: a resolved integer variable at the start of a statement.
 void assign_intvar() {
+    if (fast_assignment()) return;
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -901,6 +913,7 @@ void assign_intvar() {
 }
 
 void assign_floatvar() {
+    if (fast_assignment()) return;
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -937,6 +950,7 @@ void assign_stringvar() {
 
 // @% and A%..Z%. A string assigned to @% is a format description.
 void assign_staticvar() {
+    if (fast_assignment()) return;
     std::uint32_t index = byte_at(basicvars.current + 1);
     if (index >= std::uint32_t(static_var_count)) [[unlikely]]
         internal_error(module_name);

@@ -16,6 +16,7 @@
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
 #include "statements/statements.h"
@@ -481,6 +482,7 @@ void keep_array_storage(waddr slot, std::int32_t type, waddr other) {
     std::memmove(host(moved), host(descriptor), array_descriptor_size);
     if (bytes > 0) std::memmove(host(storage), host(elements), bytes);
     put32(moved + ad_elements, storage);
+    note_array_change();
     if (type == vt_strarray) {
         for (std::uint32_t i = 0; i < bytes; i += string_descriptor_size) {
             put32(elements + i + sd_length, 0);

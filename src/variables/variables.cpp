@@ -642,6 +642,7 @@ void define_array(waddr variable, bool on_stack) {
     for (std::uint32_t i = 0; i < max_dimensions; ++i) put32(descriptor + ad_dims + 4 * i, i < dims ? sizes[i] : 0);
     std::memset(host(elements), 0, std::size_t(bytes));   // 0, 0.0, or empty strings at nullstring
     put32(variable + vr_value, descriptor);
+    note_array_change();   // the new descriptor may be where an old one was
     basicvars.run_flags |= rf_has_variables;
 }
 
