@@ -68,7 +68,7 @@ struct node {
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
 constexpr std::uint32_t pool_limit = 1u << 15;
-constexpr std::uint8_t max_tries = 3;
+constexpr std::uint8_t max_tries = fast_max_tries;
 
 slot (&slots)[slot_count] = fast_slots;
 std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
@@ -637,6 +637,27 @@ struct decoder {
 
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
+// The shapes run without the walk: the integer variable, and the integer variable with a
+// constant (the folded nodes n_iaddk..n_ilek, in the same order).
+enum shape_code : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
+                                 sh_igek, sh_ilek };
+static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
+              n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
+
+void set_shape(slot& s) {
+    const node& root = pool[s.root];
+    s.shape = sh_walk;
+    if (s.depth != 0) return;
+    if (root.op == n_iload) {
+        s.shape = sh_iload;
+        s.address = waddr(root.k);
+    } else if (root.op >= n_iaddk && root.op <= n_ilek && pool[root.a].op == n_iload) {
+        s.shape = std::uint8_t(sh_iaddk + (root.op - n_iaddk));
+        s.address = waddr(pool[root.a].k);
+        s.k = root.k;
+    }
+}
+
 [[gnu::noinline]] slot* decode_at(waddr position) {
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
@@ -662,6 +683,7 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
     s.length = std::uint16_t(d.pos - position);
     s.depth = std::uint8_t(d.depth);
     s.usable = true;
+    set_shape(s);
     fast_program_end = basicvars.top + end_marker_size;
     return &s;
 }
@@ -906,7 +928,35 @@ inline std::int32_t iroot(const node& root, std::uint32_t n) {
     return ival(n);
 }
 
+namespace {
+bool fast_walk(const fast_slot& s, fast_number& out);
+}  // namespace
+
 bool fast_run(const fast_slot& s, fast_number& out) {
+    if (s.shape != sh_walk) {
+        std::int32_t v = gets32(s.address), k = s.k, r;
+        switch (s.shape) {
+        case sh_iload: r = v; break;
+        case sh_iaddk: r = wrap_add(v, k); break;
+        case sh_isubk: r = wrap_sub(v, k); break;
+        case sh_iandk: r = v & k; break;
+        case sh_ieqk: r = truth(v == k); break;
+        case sh_igtk: r = truth(v > k); break;
+        case sh_iltk: r = truth(v < k); break;
+        case sh_igek: r = truth(v >= k); break;
+        default: r = truth(v <= k); break;
+        }
+        out.is_int = true;
+        out.i = r;
+        basicvars.current = s.position + s.length;
+        return true;
+    }
+    return fast_walk(s, out);
+}
+
+namespace {
+
+[[gnu::noinline]] bool fast_walk(const fast_slot& s, fast_number& out) {
     if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     const node& root = nodes[s.root];
@@ -924,6 +974,8 @@ bool fast_run(const fast_slot& s, fast_number& out) {
     basicvars.current = s.position + s.length;
     return true;
 }
+
+}  // namespace
 
 // ---- assignments decoded whole ----
 
