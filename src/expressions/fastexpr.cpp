@@ -47,10 +47,10 @@ enum node_op : std::uint8_t {
     n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
     n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
     n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
-    n_ielemv,
+    n_ielemv, n_ielemk,
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
-    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv,
+    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv, n_felemk,
     node_op_count
 };
 
@@ -62,12 +62,13 @@ struct node {
     double f = 0.0;               // float constant
 };
 // Element nodes: k is the array's record, b the index of its view, and a the subscript: a child
-// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv.
+// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv, a
+// constant for n_ielemk and n_felemk.
 
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
 constexpr std::uint32_t pool_limit = 1u << 15;
-constexpr std::uint8_t max_tries = 3;
+constexpr std::uint8_t max_tries = fast_max_tries;
 
 slot (&slots)[slot_count] = fast_slots;
 std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
@@ -152,21 +153,22 @@ T element_at(waddr elements, std::uint32_t i) {
     else return getdouble(elements + i * 8);
 }
 
-template <typename T>
-[[gnu::noinline]] T variable_element_afresh(const node& e) {
+template <typename T, bool Variable>
+[[gnu::noinline]] T simple_element_afresh(const node& e) {
     const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
     if (v == nullptr) give_up();
-    std::uint32_t i = get32(e.a);
+    std::uint32_t i = Variable ? get32(e.a) : e.a;
     if (i >= v->count) give_up();
     return element_at<T>(v->elements, i);
 }
 
-template <typename T>
-T variable_element(const node& e) {
+// An element whose subscript is a variable or a constant.
+template <typename T, bool Variable>
+T simple_element(const node& e) {
     const array_view& v = views[e.b];
     if (!view_holds(v, waddr(e.k))) [[unlikely]]
-        return variable_element_afresh<T>(e);
-    std::uint32_t i = get32(e.a);
+        return simple_element_afresh<T, Variable>(e);
+    std::uint32_t i = Variable ? get32(e.a) : e.a;
     if (i >= v.count) [[unlikely]] give_up();
     return element_at<T>(v.elements, i);
 }
@@ -190,7 +192,8 @@ constexpr auto int_ops = [] {
     t[n_iconst] = [](const node& e) -> std::int32_t { return e.k; };
     t[n_iload] = [](const node& e) -> std::int32_t { return gets32(waddr(e.k)); };
     t[n_ielem] = element<std::int32_t>;
-    t[n_ielemv] = variable_element<std::int32_t>;
+    t[n_ielemv] = simple_element<std::int32_t, true>;
+    t[n_ielemk] = simple_element<std::int32_t, false>;
     t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
     t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
     t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
@@ -282,7 +285,8 @@ constexpr auto float_ops = [] {
     t[n_fconst] = [](const node& e) -> double { return e.f; };
     t[n_fload] = [](const node& e) -> double { return getdouble(waddr(e.k)); };
     t[n_felem] = element<double>;
-    t[n_felemv] = variable_element<double>;
+    t[n_felemv] = simple_element<double, true>;
+    t[n_felemk] = simple_element<double, false>;
     t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
     t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
     t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
@@ -465,8 +469,9 @@ struct decoder {
         if (after == '?' || after == '!') return fail();
         node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
         e.a = as_int(subscript);
-        if (pool[e.a].op == n_iload) {
-            e.op = type == vt_intarray ? n_ielemv : n_felemv;
+        if (pool[e.a].op == n_iload || pool[e.a].op == n_iconst) {
+            bool constant = pool[e.a].op == n_iconst;
+            e.op = type == vt_intarray ? (constant ? n_ielemk : n_ielemv) : (constant ? n_felemk : n_felemv);
             e.a = std::uint32_t(pool[e.a].k);
         }
         e.b = std::uint32_t(views.size());   // its view, taken when first used
@@ -632,6 +637,27 @@ struct decoder {
 
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
+// The shapes run without the walk: the integer variable, and the integer variable with a
+// constant (the folded nodes n_iaddk..n_ilek, in the same order).
+enum shape_code : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
+                                 sh_igek, sh_ilek };
+static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
+              n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
+
+void set_shape(slot& s) {
+    const node& root = pool[s.root];
+    s.shape = sh_walk;
+    if (s.depth != 0) return;
+    if (root.op == n_iload) {
+        s.shape = sh_iload;
+        s.address = waddr(root.k);
+    } else if (root.op >= n_iaddk && root.op <= n_ilek && pool[root.a].op == n_iload) {
+        s.shape = std::uint8_t(sh_iaddk + (root.op - n_iaddk));
+        s.address = waddr(pool[root.a].k);
+        s.k = root.k;
+    }
+}
+
 [[gnu::noinline]] slot* decode_at(waddr position) {
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
@@ -657,6 +683,7 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
     s.length = std::uint16_t(d.pos - position);
     s.depth = std::uint8_t(d.depth);
     s.usable = true;
+    set_shape(s);
     fast_program_end = basicvars.top + end_marker_size;
     return &s;
 }
@@ -666,25 +693,30 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 // The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
 // integer or float array: both expressions decoded, and the statement known to end after the
 // value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shape, an integer array with a variable as the subscript and a constant or a
-// variable as the value, is run without any call.
-enum store_shape : std::uint8_t { store_simple, store_trees };
+// The commonest shapes, an integer array with a constant or a variable (plus or minus a
+// constant) as the subscript, are run with the subscript read at once, and with no call at all
+// when the value is a constant or a variable.
+enum store_shape : std::uint8_t {
+    store_trees,      // anything else: both trees walked
+    store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
+    store_variable,   // the same, value an integer variable
+    store_tree,       // the same, value an integer tree
+};
 
 struct store_form {
     waddr position = null_addr;   // the array token that starts the statement, when usable
     waddr end = null_addr;        // the byte that ends the statement
     waddr record = null_addr;
     array_view view;
-    std::uint32_t subscript = 0;  // root of the subscript, an integer; for store_simple the
-                                  // address of the variable
-    std::uint32_t value = 0;      // root of the value; for store_simple a constant, or the
-                                  // address of the variable when value_is_variable
+    std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
+    std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
+    std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
+    std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
-    bool value_is_variable = false;
     waddr tried = null_addr;      // a statement here that has no form (yet)
     std::uint8_t tries = 0;
 };
@@ -697,7 +729,9 @@ std::vector<std::uint32_t> used_stores;
 bool pure(std::uint32_t n) {
     const node& e = pool[n];
     switch (e.op) {
-    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: return true;
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: case n_ielemk:
+    case n_felemk:
+        return true;
     case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
     case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
     case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
@@ -758,46 +792,86 @@ bool pure(std::uint32_t n) {
     f.end = val.pos;
     f.record = record;
     f.subscript = subscript;
+    f.offset = 0;
     f.value = value;
     f.op = op;
     f.depth = std::uint8_t(depth);
     f.int_array = type == vt_intarray;
     f.int_value = pool[value].is_int;
     f.shape = store_trees;
-    node_op value_op = pool[value].op;
-    if (f.int_array && pool[subscript].op == n_iload && (value_op == n_iconst || value_op == n_iload)) {
-        f.shape = store_simple;
-        f.subscript = std::uint32_t(pool[subscript].k);
-        f.value = std::uint32_t(pool[value].k);
-        f.value_is_variable = value_op == n_iload;
+    const node& s = pool[subscript];
+    const node& v = pool[value];
+    bool variable = s.op == n_iload;
+    bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
+    bool constant = s.op == n_iconst;
+    if (f.int_array && f.int_value && (variable || offset || constant)) {
+        f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
+        f.mask = constant ? 0u : ~0u;
+        f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
+                   : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
+        if (f.shape != store_tree) f.value = std::uint32_t(v.k);
     }
     f.position = start;
     f.tried = null_addr;
     return true;
 }
 
-// The forms other than store_simple, and the first run of any. The trees are pure, so the form
-// and its view are as they were after the subscript and the value have been evaluated.
+inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
+    if (op == '=') put32(e, x);
+    else if (op == tk_pluseq) put32(e, get32(e) + x);
+    else put32(e, get32(e) - x);
+}
+
+// store_tree once its element is known.
+[[gnu::noinline]] bool store_tree_value(const store_form& f, waddr e) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    std::uint32_t x;
+    try {
+        x = std::uint32_t(ileaf(f.value));
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    store_int(e, x, f.op);
+    basicvars.current = f.end;
+    return true;
+}
+
+// The short shapes, once the form is known to be the statement's and its view to hold.
+inline bool store_short(const store_form& f) {
+    std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
+    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
+    waddr e = f.view.elements + i * 4;
+    std::uint32_t x;
+    if (f.shape == store_constant) x = f.value;
+    else if (f.shape == store_variable) x = get32(f.value);
+    else return store_tree_value(f, e);
+    store_int(e, x, f.op);
+    basicvars.current = f.end;
+    return true;
+}
+
+// The first run of a form, a run after its view has to be taken again, and store_trees. The
+// trees are pure, so the form and its view are as they were after the subscript and the value
+// have been evaluated.
 [[gnu::noinline]] bool store_through_trees(store_form& f) {
     if (f.position != basicvars.current) {
         if (!in_program(basicvars.current) || !decode_store(basicvars.current)) return false;
     }
-    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     // The array is checked before the subscript is evaluated, as the general path checks it.
     if (!view_holds(f.view, f.record) &&
         !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
         return false;
+    if (f.shape != store_trees) return store_short(f);
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
-        std::uint32_t i = f.shape == store_simple ? get32(f.subscript) : std::uint32_t(ileaf(f.subscript));
+        std::uint32_t i = std::uint32_t(ileaf(f.subscript));
         if (i >= f.view.count) return false;   // the general path reports it
         if (f.int_array) {
-            std::uint32_t x = f.shape == store_simple ? (f.value_is_variable ? get32(f.value) : f.value)
-                              : f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
-            waddr e = f.view.elements + i * 4;
-            if (f.op == '=') put32(e, x);
-            else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-            else put32(e, get32(e) - x);
+            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            store_int(f.view.elements + i * 4, x, f.op);
         } else {
             double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
             waddr e = f.view.elements + i * 8;
@@ -816,17 +890,9 @@ bool pure(std::uint32_t n) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    if (f.position != basicvars.current || f.shape != store_simple || !view_holds(f.view, f.record)) [[unlikely]]
+    if (f.position != basicvars.current || f.shape == store_trees || !view_holds(f.view, f.record)) [[unlikely]]
         return store_through_trees(f);
-    std::uint32_t i = get32(f.subscript);
-    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
-    waddr e = f.view.elements + i * 4;
-    std::uint32_t x = f.value_is_variable ? get32(f.value) : f.value;
-    if (f.op == '=') put32(e, x);
-    else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-    else put32(e, get32(e) - x);
-    basicvars.current = f.end;
-    return true;
+    return store_short(f);
 }
 
 bool fast_expression_slow(fast_number& out) {
@@ -862,7 +928,35 @@ inline std::int32_t iroot(const node& root, std::uint32_t n) {
     return ival(n);
 }
 
+namespace {
+bool fast_walk(const fast_slot& s, fast_number& out);
+}  // namespace
+
 bool fast_run(const fast_slot& s, fast_number& out) {
+    if (s.shape != sh_walk) {
+        std::int32_t v = gets32(s.address), k = s.k, r;
+        switch (s.shape) {
+        case sh_iload: r = v; break;
+        case sh_iaddk: r = wrap_add(v, k); break;
+        case sh_isubk: r = wrap_sub(v, k); break;
+        case sh_iandk: r = v & k; break;
+        case sh_ieqk: r = truth(v == k); break;
+        case sh_igtk: r = truth(v > k); break;
+        case sh_iltk: r = truth(v < k); break;
+        case sh_igek: r = truth(v >= k); break;
+        default: r = truth(v <= k); break;
+        }
+        out.is_int = true;
+        out.i = r;
+        basicvars.current = s.position + s.length;
+        return true;
+    }
+    return fast_walk(s, out);
+}
+
+namespace {
+
+[[gnu::noinline]] bool fast_walk(const fast_slot& s, fast_number& out) {
     if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     const node& root = nodes[s.root];
@@ -880,6 +974,8 @@ bool fast_run(const fast_slot& s, fast_number& out) {
     basicvars.current = s.position + s.length;
     return true;
 }
+
+}  // namespace
 
 // ---- assignments decoded whole ----
 

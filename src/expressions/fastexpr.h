@@ -32,8 +32,14 @@ struct fast_slot {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
     bool usable = false;
+    // The commonest forms, an integer variable or one compared with or offset by a constant,
+    // are run from here without the walk: `shape` says which (0: walk the tree).
+    std::uint8_t shape = 0;
+    waddr address = null_addr;    // the variable
+    std::int32_t k = 0;           // the constant
 };
 inline constexpr std::uint32_t fast_slot_count = 8192;   // a power of two
+inline constexpr std::uint8_t fast_max_tries = 3;        // failed decodings before a slot gives up
 extern fast_slot fast_slots[fast_slot_count];
 
 bool fast_run(const fast_slot& slot, fast_number& out);
@@ -44,8 +50,11 @@ bool fast_expression_slow(fast_number& out);
 // must do it.
 inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
-    if (slot.position == basicvars.current && slot.usable) [[likely]]
-        return fast_run(slot, out);
+    if (slot.position == basicvars.current) [[likely]] {
+        if (slot.usable) [[likely]]
+            return fast_run(slot, out);
+        if (slot.tries >= fast_max_tries) return false;   // known not to decode
+    }
     return fast_expression_slow(out);
 }
 

@@ -642,7 +642,7 @@ void exec_fnreturn() {
     fast_number fast;
     if (fast_expression(fast)) [[likely]] {
         call_block back;
-        if (!pop_fn_frame(back)) [[unlikely]] {
+        if (!pop_fn_call(back)) [[unlikely]] {
             restore_plain_locals(std::numeric_limits<int>::max());
             if (get_topitem() != item_fn) empty_stack(item_fn);
             back = pop_fn();
@@ -686,7 +686,7 @@ void exec_fnreturn() {
             error(err_numstr);
     }
     call_block back;
-    if (!pop_fn_frame(back)) {
+    if (!pop_fn_call(back)) {
         restore_plain_locals(std::numeric_limits<int>::max());
         if (get_topitem() != item_fn) empty_stack(item_fn);
         back = pop_fn();
