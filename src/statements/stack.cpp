@@ -999,25 +999,31 @@ int end_proc_call(call_block& back) {
         }
         return false;
     };
-    // the LOCALs above the block (restore_plain_locals)
-    while (std::uint64_t(e) + size <= limit && restore_save(e)) e += size;
+    // The LOCALs above the block (restore_plain_locals). Every save that starts below the block
+    // ends inside the stack, since the block does; stopping at the block restores a first part
+    // of what restore_plain_locals would, and the general way carries on from there.
+    const waddr entry = block - item_payload;
+    while (e < entry && restore_save(e)) e += size;
     basicvars.stack_top = e;
-    if (e != block - item_payload) return -1;
+    if (e != entry) return -1;
     // the block (pop_proc_frame)
     const waddr after = e + proc_entry_size;
     const waddr last = word(block + cb_last), to = word(block + cb_return);
     if ((last != null_addr && (last < after || last >= limit)) || !in_arena(to, 1)) return -1;
     back = {last, to, std::int32_t(word(block + cb_parmcount)), word(block + cb_name)};
     basicvars.proc_block = last;
-    // the parameters (the plain part of restore_parameters)
+    // the parameters (the plain part of restore_parameters), when all their saves fit in the stack
     e = after;
+    basicvars.stack_top = e;
     int left = back.parm_count;
-    while (left > 0 && std::uint64_t(e) + size <= limit && restore_save(e)) {
+    if (left <= 0) return 0;
+    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(left) > limit) return left;
+    while (left > 0 && restore_save(e)) {
         e += size;
         left--;
     }
     basicvars.stack_top = e;
-    return left > 0 ? left : 0;
+    return left;
 }
 
 void restore_parameters(int n) {
