@@ -1200,6 +1200,7 @@ void keep_fast_forms() {
 
 void forget_fast_forms() {
     note_array_change();
+    forget_call_forms();
     if (!kept) return;
     kept = false;
     ++fast_generation;
