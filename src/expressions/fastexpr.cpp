@@ -47,10 +47,10 @@ enum node_op : std::uint8_t {
     n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
     n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
     n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
-    n_ielemv, n_ielemk,
+    n_ielemv, n_ielemk, n_ielem2,
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
-    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv, n_felemk,
+    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv, n_felemk, n_felem2,
     node_op_count
 };
 
@@ -61,9 +61,10 @@ struct node {
     std::int32_t k = 0;           // integer constant, or an address
     double f = 0.0;               // float constant
 };
-// Element nodes: k is the array's record, b the index of its view, and a the subscript: a child
-// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv, a
-// constant for n_ielemk and n_felemk.
+// Element nodes: k is the array's record, b the index of its element_info, and a the subscript:
+// a child for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv
+// (plus the info's offset), a constant for n_ielemk and n_felemk, the first of two children for
+// n_ielem2 and n_felem2 (the second is the info's).
 
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
@@ -94,35 +95,45 @@ struct array_view {
     std::uint64_t generation = 0;   // array_generation when taken; 0: never taken
     waddr descriptor = null_addr;
     waddr elements = null_addr;
-    std::uint32_t count = 0;
+    std::uint32_t count = 0;        // the first dimension's size
+    std::uint32_t columns = 1;      // the second's, for a two-dimensional view
 };
-std::vector<array_view> views;
+
+// What an element node keeps beside the node itself.
+struct element_info {
+    array_view view;
+    std::uint32_t extra = 0;   // the offset to the subscript variable, or the second subscript
+};
+std::vector<element_info> views;
 
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
 }
 
 // Takes a fresh view of the array whose record is at `record` (checked when the form was made),
-// or gives false when the walk must give up and leave the array to the general evaluator, which
-// then reports what is wrong with it.
-[[gnu::noinline]] bool take_view(array_view& v, waddr record, std::int32_t type, std::uint32_t size) {
+// which must have `dims` dimensions (one or two), or gives false when the walk must give up and
+// leave the array to the general evaluator, which then reports what is wrong with it.
+[[gnu::noinline]] bool take_view(array_view& v, waddr record, std::int32_t type, std::uint32_t size,
+                                 std::uint32_t dims = 1) {
     if (gets32(record + vr_type) != type) return false;
     waddr d = get32(record + vr_value);
-    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return false;
+    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != dims) return false;
     std::uint32_t count = get32(d + ad_dims);
-    if (count == 0 || get32(d + ad_total) != count) return false;
+    std::uint32_t columns = dims == 2 ? get32(d + ad_dims + 4) : 1;
+    std::uint64_t total = std::uint64_t(count) * columns;
+    if (total == 0 || get32(d + ad_total) != total) return false;
     waddr elements = get32(d + ad_elements);
-    if (elements > basicvars.workspace_end || std::uint64_t(count) * size > basicvars.workspace_end - elements)
-        return false;
-    v = array_view{array_generation, d, elements, count};
+    if (elements > basicvars.workspace_end || total * size > basicvars.workspace_end - elements) return false;
+    v = array_view{array_generation, d, elements, count, columns};
     return true;
 }
 
 // The view of the array of an element node, checked as the general evaluator checks the array
 // before it reads the subscript; null when the walk must give up.
-inline const array_view* view_for(std::uint32_t index, waddr record, std::int32_t type, std::uint32_t size) {
-    array_view& v = views[index];
-    if (view_holds(v, record) || take_view(v, record, type, size)) [[likely]]
+inline const array_view* view_for(std::uint32_t index, waddr record, std::int32_t type, std::uint32_t size,
+                                  std::uint32_t dims = 1) {
+    array_view& v = views[index].view;
+    if (view_holds(v, record) || take_view(v, record, type, size, dims)) [[likely]]
         return &v;
     return nullptr;
 }
@@ -157,31 +168,46 @@ template <typename T, bool Variable>
 [[gnu::noinline]] T simple_element_afresh(const node& e) {
     const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
     if (v == nullptr) give_up();
-    std::uint32_t i = Variable ? get32(e.a) : e.a;
+    std::uint32_t i = Variable ? get32(e.a) + views[e.b].extra : e.a;
     if (i >= v->count) give_up();
     return element_at<T>(v->elements, i);
 }
 
-// An element whose subscript is a variable or a constant.
+// An element whose subscript is a variable (plus or minus a constant) or a constant.
 template <typename T, bool Variable>
 T simple_element(const node& e) {
-    const array_view& v = views[e.b];
-    if (!view_holds(v, waddr(e.k))) [[unlikely]]
+    const element_info& info = views[e.b];
+    if (!view_holds(info.view, waddr(e.k))) [[unlikely]]
         return simple_element_afresh<T, Variable>(e);
-    std::uint32_t i = Variable ? get32(e.a) : e.a;
-    if (i >= v.count) [[unlikely]] give_up();
+    std::uint32_t i = Variable ? get32(e.a) + info.extra : e.a;
+    if (i >= info.view.count) [[unlikely]] give_up();
+    return element_at<T>(info.view.elements, i);
+}
+
+// The subscripts are evaluated after the array is checked; in case evaluating them could ever
+// change the array, the view is looked at again before it is used.
+template <typename T>
+T element(const node& e) {
+    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T)) == nullptr) [[unlikely]]
+        give_up();
+    std::uint32_t i = std::uint32_t(ileaf(e.a));
+    const array_view& v = views[e.b].view;
+    if (i >= v.count || !view_holds(v, waddr(e.k))) [[unlikely]] give_up();
     return element_at<T>(v.elements, i);
 }
 
+// An element of a two-dimensional array; the first subscript is checked before the second is
+// evaluated, as the general evaluator does.
 template <typename T>
-T element(const node& e) {
-    const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
-    if (v == nullptr) [[unlikely]] give_up();
-    waddr elements = v->elements;
-    std::uint32_t count = v->count;
+T element2(const node& e) {
+    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T), 2) == nullptr)
+        [[unlikely]] give_up();
     std::uint32_t i = std::uint32_t(ileaf(e.a));
-    if (i >= count) [[unlikely]] give_up();
-    return element_at<T>(elements, i);
+    if (i >= views[e.b].view.count) [[unlikely]] give_up();
+    std::uint32_t j = std::uint32_t(ileaf(views[e.b].extra));
+    const array_view& v = views[e.b].view;
+    if (j >= v.columns || i >= v.count || !view_holds(v, waddr(e.k))) [[unlikely]] give_up();
+    return element_at<T>(v.elements, i * v.columns + j);
 }
 
 std::int32_t truth(bool b) { return b ? -1 : 0; }
@@ -194,6 +220,7 @@ constexpr auto int_ops = [] {
     t[n_ielem] = element<std::int32_t>;
     t[n_ielemv] = simple_element<std::int32_t, true>;
     t[n_ielemk] = simple_element<std::int32_t, false>;
+    t[n_ielem2] = element2<std::int32_t>;
     t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
     t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
     t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
@@ -287,6 +314,7 @@ constexpr auto float_ops = [] {
     t[n_felem] = element<double>;
     t[n_felemv] = simple_element<double, true>;
     t[n_felemk] = simple_element<double, false>;
+    t[n_felem2] = element2<double>;
     t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
     t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
     t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
@@ -459,24 +487,42 @@ struct decoder {
         std::int32_t type = gets32(record + vr_type);
         if (type != vt_intarray && type != vt_floatarray) return fail();
         waddr d = get32(record + vr_value);
-        if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
+        if (d == null_addr || !in_arena(d, array_descriptor_size)) return fail();
+        std::uint32_t dims = get32(d + ad_dimcount);
+        if (dims != 1 && dims != 2) return fail();
         (void)token;
         pos += 5;
         std::uint32_t subscript = expression();
-        if (failed || byte_at(pos) != ')') return fail();
+        if (failed) return 0;
+        std::uint32_t second = 0;
+        if (dims == 2) {
+            if (byte_at(pos) != ',') return fail();
+            ++pos;
+            second = expression();
+            if (failed) return 0;
+            second = as_int(second);
+        }
+        if (byte_at(pos) != ')') return fail();
         ++pos;
         std::uint8_t after = byte_at(pos);
         if (after == '?' || after == '!') return fail();
-        node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
+        bool ints = type == vt_intarray;
+        node e{dims == 2 ? (ints ? n_ielem2 : n_felem2) : ints ? n_ielem : n_felem, ints};
         e.a = as_int(subscript);
-        if (pool[e.a].op == n_iload || pool[e.a].op == n_iconst) {
-            bool constant = pool[e.a].op == n_iconst;
-            e.op = type == vt_intarray ? (constant ? n_ielemk : n_ielemv) : (constant ? n_felemk : n_felemv);
-            e.a = std::uint32_t(pool[e.a].k);
+        element_info info;
+        info.extra = second;
+        const node& s = pool[e.a];
+        bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
+        if (dims == 1 && (s.op == n_iload || s.op == n_iconst || offset)) {
+            // The subscript is read by the element node itself: a constant, or a variable plus
+            // an offset (modulo 2^32, as wrap_add and wrap_sub give it).
+            e.op = s.op == n_iconst ? (ints ? n_ielemk : n_felemk) : ints ? n_ielemv : n_felemv;
+            info.extra = !offset ? 0u : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+            e.a = std::uint32_t(offset ? pool[s.a].k : s.k);
         }
         e.b = std::uint32_t(views.size());   // its view, taken when first used
         e.k = std::int32_t(record);
-        views.emplace_back();
+        views.push_back(info);
         return add(e);
     }
 
@@ -737,6 +783,8 @@ bool pure(std::uint32_t n) {
     case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
     case n_fcos: case n_fpeek: case n_ielem: case n_felem:
         return pure(e.a);
+    case n_ielem2: case n_felem2:
+        return pure(e.a) && pure(views[e.b].extra);
     case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior: case n_ieor:
     case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt: case n_ige: case n_ile:
     case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle: case n_fadd: case n_fsub: case n_fmul:
