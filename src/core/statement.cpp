@@ -192,11 +192,34 @@ void trace_text(const char* text) {
         emulate_vdustr(text, 0);
 }
 
+// The rare ends of a line step, kept out of its way.
+[[noreturn, gnu::noinline, gnu::cold]] void bad_line_step() { error(err_badprog); }
+[[gnu::noinline, gnu::cold]] void trace_line_step(waddr line) { trace_line(std::int32_t(get_lineno(line))); }
+
+// From the 0x00 ending a line at current to the next line's first statement.
+[[gnu::always_inline]] inline void step_line() {
+    waddr line = basicvars.current + 1;
+    if (!in_arena(line, 8)) [[unlikely]]
+        bad_line_step();
+    if (is_end_marker(line)) [[unlikely]]
+        end_run();
+    std::uint32_t exec = get_exec(line);
+    if (exec < 6 || exec >= get_linelen(line)) [[unlikely]]
+        bad_line_step();
+    if (basicvars.trace_flags & 0x02) [[unlikely]]
+        trace_line_step(line);
+    basicvars.current = line + exec;
+}
+
 }  // namespace
 
 void exec_statements(waddr p) {
     basicvars.current = p;
-    for (;;) statements[byte_at(basicvars.current)]();
+    for (;;) {
+        std::uint8_t token = byte_at(basicvars.current);
+        if (token == tk_eol) step_line();
+        else statements[token]();
+    }
 }
 
 void exec_fnstatements(waddr p) {
@@ -247,17 +270,7 @@ void run_program(waddr start) {
     with_error_restart([&] { exec_statements(start + get_exec(start)); });
 }
 
-void next_line() {
-    waddr line = basicvars.current + 1;
-    if (!in_arena(line, 8)) [[unlikely]]
-        error(err_badprog);
-    if (is_end_marker(line)) end_run();
-    std::uint32_t exec = get_exec(line);
-    if (exec < 6 || exec >= get_linelen(line)) [[unlikely]]
-        error(err_badprog);
-    if (basicvars.trace_flags & 0x02) trace_line(std::int32_t(get_lineno(line)));
-    basicvars.current = line + exec;
-}
+void next_line() { step_line(); }
 
 void end_run() {
     basicvars.run_flags &= ~rf_running;

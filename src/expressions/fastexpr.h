@@ -32,8 +32,14 @@ struct fast_slot {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
     bool usable = false;
+    // The commonest forms, an integer variable or one compared with or offset by a constant,
+    // are run from here without the walk: `shape` says which (0: walk the tree).
+    std::uint8_t shape = 0;
+    waddr address = null_addr;    // the variable
+    std::int32_t k = 0;           // the constant
 };
 inline constexpr std::uint32_t fast_slot_count = 8192;   // a power of two
+inline constexpr std::uint8_t fast_max_tries = 3;        // failed decodings before a slot gives up
 extern fast_slot fast_slots[fast_slot_count];
 
 bool fast_run(const fast_slot& slot, fast_number& out);
@@ -44,13 +50,55 @@ bool fast_expression_slow(fast_number& out);
 // must do it.
 inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
-    if (slot.position == basicvars.current && slot.usable) [[likely]]
-        return fast_run(slot, out);
+    if (slot.position == basicvars.current) [[likely]] {
+        if (slot.usable) [[likely]]
+            return fast_run(slot, out);
+        if (slot.tries >= fast_max_tries) return false;   // known not to decode
+    }
     return fast_expression_slow(out);
 }
 
+// Assignments with '=', += or -= to a plain numeric variable (@%, A%..Z%, a resolved integer or
+// float variable) decoded whole, keyed by the statement's position: the variable's address, the
+// decoded value, and the position after the statement (past its ':'), whose end was checked when
+// it was decoded.
+struct fast_assignment_form {
+    waddr position = null_addr;
+    waddr next = null_addr;
+    waddr target = null_addr;
+    std::uint32_t root = 0;
+    std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
+    std::uint8_t depth = 0;   // as in fast_slot
+    std::uint8_t tries = 0;
+};
+inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
+extern fast_assignment_form fast_assignments[fast_assignment_count];
+
+bool run_fast_assignment(const fast_assignment_form& form);
+bool fast_assignment_slow();
+
+// Runs the assignment statement at current through its decoded form. True when done, with
+// current after the statement; false, with nothing changed, when the general path must do it.
+inline bool fast_assignment() {
+    const fast_assignment_form& form = fast_assignments[basicvars.current & (fast_assignment_count - 1)];
+    if (form.position == basicvars.current && form.kind != 0) [[likely]]
+        return run_fast_assignment(form);
+    return fast_assignment_slow();
+}
+
+// The value of the expression at `position` when it is a number written out (a constant, or a
+// negated one), with `end` the position after it; false otherwise.
+bool fast_constant(waddr position, fast_number& value, waddr& end);
+
+// Counts every dropping of the decoded forms, so that other caches built from the program's bytes
+// can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
+extern std::uint32_t fast_generation;
+void keep_fast_forms();
+
 // Drops every decoded form.
 void forget_fast_forms();
+// Drops the decoded PROC calls (procedures.cpp); forget_fast_forms does it too.
+void forget_call_forms();
 
 // The decoded forms keep checked views of the one-dimensional arrays they use (where the elements
 // are, how many), each valid while this count is what it was when the view was taken and the

@@ -892,6 +892,7 @@ void exec_let() {
 
 // Fast path: a resolved integer variable at the start of a statement.
 void assign_intvar() {
+    if (fast_assignment()) return;
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -912,6 +913,7 @@ void assign_intvar() {
 }
 
 void assign_floatvar() {
+    if (fast_assignment()) return;
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -948,6 +950,7 @@ void assign_stringvar() {
 
 // @% and A%..Z%. A string assigned to @% is a format description.
 void assign_staticvar() {
+    if (fast_assignment()) return;
     std::uint32_t index = byte_at(basicvars.current + 1);
     if (index >= std::uint32_t(static_var_count)) [[unlikely]]
         internal_error(module_name);

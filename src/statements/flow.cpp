@@ -104,6 +104,15 @@ bool eval_condition() {
     }
 }
 
+// The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
+// common cases (a static variable, a variable in the heap) inline.
+[[gnu::always_inline]] inline waddr control_address(waddr p) {
+    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
+    if (p - basicvars.statics_base <= statics_size - 4) return p;
+    if (p >= basicvars.lomem && p <= basicvars.workspace_end && 4 <= basicvars.workspace_end - p) return p;
+    return checked_varaddr(p, 4);
+}
+
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
     if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
         trace_jump(from, to);
@@ -480,28 +489,10 @@ void exec_for() {
     }
 }
 
-// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
-void exec_next() {
-    check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
-    // its control. The block is read just as the loop below reads it.
-    waddr innermost = get_stacktop();
-    bool simple = get32(innermost + for_simple) & 0xff;
-    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
-        isateol(basicvars.current + 1)) {
-        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
-        waddr address = checked_varaddr(get32(innermost + for_address), 4);
-        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-        put32(address, std::uint32_t(v));
-        std::int32_t limit = gets32(innermost + for_limit);
-        if (step > 0 ? v <= limit : v >= limit) {
-            jump(basicvars.current, checked_position(get32(innermost + for_body)));
-            return;
-        }
-        basicvars.current++;
-        pop_for();
-        return;
-    }
+namespace {
+
+// NEXT in general: named variables, several loops closed at once, float loops, indirection.
+[[gnu::noinline]] void next_general() {
     for (;;) {
         waddr block;
         stack_item_kind top = get_topitem();
@@ -579,6 +570,33 @@ void exec_next() {
             return;
         }
     }
+}
+
+}  // namespace
+
+// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
+void exec_next() {
+    check_escape();
+    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
+    // its control. The block is read just as the loop below reads it.
+    waddr innermost = get_stacktop();
+    bool simple = get32(innermost + for_simple) & 0xff;
+    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
+        isateol(basicvars.current + 1)) {
+        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
+        waddr address = control_address(get32(innermost + for_address));
+        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+        put32(address, std::uint32_t(v));
+        std::int32_t limit = gets32(innermost + for_limit);
+        if (step > 0 ? v <= limit : v >= limit) {
+            jump(basicvars.current, checked_position(get32(innermost + for_body)));
+            return;
+        }
+        basicvars.current++;
+        pop_for();
+        return;
+    }
+    next_general();
 }
 
 void exec_repeat() {
@@ -775,13 +793,160 @@ void exec_xcase() {
     exec_case();
 }
 
+namespace {
+
+// What a CASE whose WHEN lists hold only numbers written out compares its value with, kept in
+// host memory by the CASE's position: the values in the order the WHEN lists give them, with
+// their clauses, and the words of the CASE table they were found through. The form is used only
+// while those words are still in the table and the decoded forms have not been dropped since
+// (the program's bytes, where the values are, have not changed); otherwise the lists are walked.
+struct when_value {
+    fast_number value;
+    std::uint32_t clause;
+};
+struct case_form {
+    waddr position = null_addr;
+    std::uint32_t generation = 0;
+    waddr table = null_addr;
+    std::uint32_t count = 0;
+    waddr default_dest = null_addr;
+    std::uint8_t tries = 0;
+    bool usable = false;
+    bool all_int = false;
+    std::vector<when_value> values;
+    std::vector<waddr> lists;    // each clause's value list
+    std::vector<waddr> bodies;   // each clause's first statement
+};
+constexpr std::uint32_t case_form_count = 256;   // a power of two
+constexpr std::uint32_t max_case_values = 256;
+case_form case_forms[case_form_count];
+
+// The same comparison as the walk makes of a WHEN value with the CASE value.
+inline bool same_number(const fast_number& cv, const fast_number& w) {
+    if (w.is_int) return cv.is_int ? cv.i == w.i : cv.d == double(w.i);
+    return (cv.is_int ? double(cv.i) : cv.d) == w.d;
+}
+
+// Builds the form of the CASE at `token` from its (checked) table; false when some WHEN value is
+// not a number written out, or the table's positions are not in the arena.
+bool build_case_form(case_form& f, waddr token, waddr table) {
+    std::uint32_t count = get32(table + ct_count);
+    f.values.clear();
+    f.lists.clear();
+    f.bodies.clear();
+    f.all_int = true;
+    for (std::uint32_t i = 0; i < count; i++) {
+        waddr list = get32(table + ct_clauses + i * ct_pair);
+        waddr body = get32(table + ct_clauses + i * ct_pair + 4);
+        if (!in_arena(list, 1) || !in_arena(body, 1)) return false;
+        f.lists.push_back(list);
+        f.bodies.push_back(body);
+        for (waddr p = list;;) {
+            fast_number w;
+            waddr end;
+            if (f.values.size() >= max_case_values || !fast_constant(p, w, end)) return false;
+            f.values.push_back({w, i});
+            if (!w.is_int) f.all_int = false;
+            std::uint8_t b = byte_at(end);
+            if (b == ',') p = end + 1;
+            else if (b == ':' || b == tk_eol) break;
+            else return false;
+        }
+    }
+    f.default_dest = get32(table + ct_default);
+    if (!in_arena(f.default_dest, 1)) return false;
+    f.position = token;
+    f.table = table;
+    f.count = count;
+    f.generation = fast_generation;
+    f.usable = true;
+    keep_fast_forms();
+    return true;
+}
+
+// The form of the CASE at `token` when it is there and still holds for the CASE table at `table`
+// (whose count it checks, as the table was checked when the form was built); else nullptr.
+case_form* usable_case_form(waddr token, waddr table) {
+    case_form& f = case_forms[token & (case_form_count - 1)];
+    if (f.position != token || f.generation != fast_generation || !f.usable || f.table != table ||
+        get32(table + ct_count) != f.count)
+        return nullptr;
+    return &f;
+}
+
+// After a first walk over a CASE's table (so checked): builds its form unless that has failed
+// too often.
+case_form* new_case_form(waddr token, waddr table) {
+    case_form& f = case_forms[token & (case_form_count - 1)];
+    if (f.position != token || f.generation != fast_generation) {
+        f.position = token;
+        f.generation = fast_generation;
+        f.tries = 0;
+    }
+    f.usable = false;
+    if (f.tries >= 3) return nullptr;
+    if (build_case_form(f, token, table)) return &f;
+    ++f.tries;
+    return nullptr;
+}
+
+// The destination of the CASE with the numeric value `cv` through its form `f` of the table at
+// `table`, or 0 when the table's words have changed and the lists must be walked.
+waddr case_by_form(const case_form& f, waddr table, const fast_number& cv) {
+    std::uint32_t clause = f.count;
+    const when_value* v = f.values.data();
+    const when_value* end = v + f.values.size();
+    if (f.all_int && cv.is_int) {
+        for (; v != end; ++v) {
+            if (v->value.i == cv.i) break;
+        }
+    } else {
+        for (; v != end; ++v) {
+            if (same_number(cv, v->value)) break;
+        }
+    }
+    if (v != end) clause = v->clause;
+    // The words of the table the walk would have read on its way to this clause.
+    std::uint32_t last = clause < f.count ? clause + 1 : f.count;
+    for (std::uint32_t i = 0; i < last; i++) {
+        if (get32(table + ct_clauses + i * ct_pair) != f.lists[i]) return null_addr;
+    }
+    if (clause < f.count) {
+        if (get32(table + ct_clauses + clause * ct_pair + 4) != f.bodies[clause]) return null_addr;
+        return f.bodies[clause];
+    }
+    if (get32(table + ct_default) != f.default_dest) return null_addr;
+    return f.default_dest;
+}
+
+void case_walk(waddr token, waddr table, bool known, const fast_number& fast);
+
+}  // namespace
+
 // CASE, resolved: compares the value with each WHEN list in turn and jumps to the clause.
 void exec_case() {
     waddr token = basicvars.current;
-    waddr table = case_table(token);
+    waddr table = get_address(token);
+    const case_form* form = usable_case_form(token, table);
+    if (form == nullptr) case_table(token);
     basicvars.current = token + 5;
     fast_number fast;
     bool known = fast_expression(fast);
+    if (known && !(basicvars.trace_flags & trace_lines)) [[likely]] {
+        if (form == nullptr) form = new_case_form(token, table);
+        waddr dest = form != nullptr ? case_by_form(*form, table, fast) : null_addr;
+        if (dest != null_addr) {
+            jump(token, dest);
+            return;
+        }
+    }
+    case_walk(token, table, known, fast);
+}
+
+namespace {
+
+// CASE without a form: evaluates the value (unless `known` has it) and walks the WHEN lists.
+[[gnu::noinline]] void case_walk(waddr token, waddr table, bool known, const fast_number& fast) {
     if (!known) general_expression();
     case_value cv{known ? (fast.is_int ? item_int : item_float) : get_topitem(), 0, 0.0, 0, 0};
     if (known) {
@@ -854,6 +1019,8 @@ void exec_case() {
     if (dest == 0) dest = checked_dest(get32(table + ct_default));
     jump(token, dest);
 }
+
+}  // namespace
 
 // WHEN or OTHERWISE reached by the previous clause: the CASE is finished; go past ENDCASE.
 void exec_xwhen() {
