@@ -747,6 +747,7 @@ enum store_shape : std::uint8_t {
     store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
     store_variable,   // the same, value an integer variable
     store_tree,       // the same, value an integer tree
+    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
 };
 
 struct store_form {
@@ -875,8 +876,9 @@ bool pure(std::uint32_t n) {
         f.mask = constant ? 0u : ~0u;
         f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
                    : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
-        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
-        if (f.shape != store_tree) f.value = std::uint32_t(v.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
+                  : v.op == n_ielemv ? store_element : store_tree;
+        if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
     }
     f.position = start;
     f.tried = null_addr;
@@ -905,16 +907,30 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 }
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
-inline bool store_short(const store_form& f) {
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
     std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
+    std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
+    waddr end = f.end;
     std::uint32_t x;
-    if (f.shape == store_constant) x = f.value;
-    else if (f.shape == store_variable) x = get32(f.value);
-    else return store_tree_value(f, e);
-    store_int(e, x, f.op);
-    basicvars.current = f.end;
+    if (f.shape == store_constant) {
+        x = f.value;
+    } else if (f.shape == store_variable) {
+        x = get32(f.value);
+    } else if (f.shape == store_element) {
+        // As simple_element reads it; anything unusual goes the way of any other tree.
+        const node& n = pool[f.value];
+        const element_info& info = views[n.b];
+        std::uint32_t j = get32(n.a) + info.extra;
+        if (!view_holds(info.view, waddr(n.k)) || j >= info.view.count) [[unlikely]]
+            return store_tree_value(f, e);
+        x = get32(info.view.elements + j * 4);
+    } else {
+        return store_tree_value(f, e);
+    }
+    store_int(e, x, op);
+    basicvars.current = end;
     return true;
 }
 
