@@ -127,6 +127,8 @@ void keep_fast_forms();
 
 // Drops every decoded form.
 void forget_fast_forms();
+// Drops the decoded PROC calls (procedures.cpp); forget_fast_forms does it too.
+void forget_call_forms();
 
 // The decoded forms keep checked views of the one-dimensional arrays they use (where the elements
 // are, how many), each valid while this count is what it was when the view was taken and the

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/errors.h"
@@ -84,6 +85,7 @@ constexpr std::array<stack_item_kind, 8> arraytemptype{item_none,           item
 // Entry layouts of the saved values.
 constexpr std::uint32_t local_type = 4, local_address = 8, local_value = 12;
 static_assert(entrysize[item_local] == local_entry_size && local_value + 8 == local_entry_size);
+static_assert(entrysize[item_proc] == proc_entry_size);
 constexpr std::uint32_t retparm_ftype = 4, retparm_faddress = 8, retparm_ctype = 12, retparm_caddress = 16,
                         retparm_value = 20;
 constexpr std::uint32_t error_islocal = 4, error_handler_field = 8, error_level = 12;
@@ -917,26 +919,25 @@ namespace {
     const waddr limit = basicvars.safe_stack, statics = basicvars.statics_base, lomem = basicvars.lomem,
                 end = basicvars.workspace_end;
     constexpr std::uint32_t size = entrysize[item_local];
+    // the kind and type words of a save, read as one
+    constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
+                            float_save = item_local | std::uint64_t(vt_float) << 32;
     waddr e = basicvars.stack_top;
     int done = 0;
     for (; done < n; done++) {
-        if (limit - e < size || e >= limit) break;
-        auto word = [memory, e](std::uint32_t offset) {
-            std::uint32_t v;
-            std::memcpy(&v, memory + e + offset, 4);
-            return v;
-        };
-        if (word(0) != item_local) break;
-        std::uint32_t type = word(local_type);
-        waddr address = word(local_address);
+        if (e >= limit || limit - e < size) break;
+        std::uint64_t head;
+        std::memcpy(&head, memory + e, 8);
+        waddr address;
+        std::memcpy(&address, memory + e + local_address, 4);
         // a static variable, or one in the workspace: anything else is the general removal's
         auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
             return address - statics <= 8 * static_var_count - bytes ||
                    (address >= lomem && address <= end && bytes <= end - address);
         };
-        if (type == vt_intword && placed(4)) {
+        if (head == int_save && placed(4)) {
             std::memcpy(memory + address, memory + e + local_value, 4);
-        } else if (type == vt_float && placed(8)) {
+        } else if (head == float_save && placed(8)) {
             std::memcpy(memory + address, memory + e + local_value, 8);
         } else {
             break;
@@ -949,6 +950,71 @@ namespace {
 }  // namespace
 
 int restore_plain_locals(int n) { return restore_plain(n); }
+
+int end_proc_call(call_block& back) {
+    // All in locals, as in restore_plain: the stores go through a byte pointer.
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr block = basicvars.proc_block, limit = basicvars.safe_stack;
+    waddr e = basicvars.stack_top;
+    auto word = [memory](waddr at) {
+        std::uint32_t v;
+        std::memcpy(&v, memory + at, 4);
+        return v;
+    };
+    constexpr std::uint32_t size = entrysize[item_local];
+    // the innermost call must be a PROC whose block lies in the stack
+    if (block < e + item_payload || limit < proc_entry_size || block > limit - (proc_entry_size - item_payload) ||
+        word(block - item_payload) != item_proc)
+        return -1;
+    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
+    // Restores the plain save at `at`, as restore_plain does; false for anything else.
+    auto restore_save = [memory, statics, lomem, end](waddr at) {
+        constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
+                                float_save = item_local | std::uint64_t(vt_float) << 32;
+        std::uint64_t head;
+        std::memcpy(&head, memory + at, 8);
+        waddr address;
+        std::memcpy(&address, memory + at + local_address, 4);
+        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
+            return address - statics <= 8 * static_var_count - bytes ||
+                   (address >= lomem && address <= end && bytes <= end - address);
+        };
+        if (head == int_save && placed(4)) {
+            std::memcpy(memory + address, memory + at + local_value, 4);
+            return true;
+        }
+        if (head == float_save && placed(8)) {
+            std::memcpy(memory + address, memory + at + local_value, 8);
+            return true;
+        }
+        return false;
+    };
+    // The LOCALs above the block (restore_plain_locals). Every save that starts below the block
+    // ends inside the stack, since the block does; stopping at the block restores a first part
+    // of what restore_plain_locals would, and the general way carries on from there.
+    const waddr entry = block - item_payload;
+    while (e < entry && restore_save(e)) e += size;
+    basicvars.stack_top = e;
+    if (e != entry) return -1;
+    // the block (pop_proc_frame)
+    const waddr after = e + proc_entry_size;
+    const waddr last = word(block + cb_last), to = word(block + cb_return);
+    if ((last != null_addr && (last < after || last >= limit)) || !in_arena(to, 1)) return -1;
+    back = {last, to, std::int32_t(word(block + cb_parmcount)), word(block + cb_name)};
+    basicvars.proc_block = last;
+    // the parameters (the plain part of restore_parameters), when all their saves fit in the stack
+    e = after;
+    basicvars.stack_top = e;
+    int left = back.parm_count;
+    if (left <= 0) return 0;
+    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(left) > limit) return left;
+    while (left > 0 && restore_save(e)) {
+        e += size;
+        left--;
+    }
+    basicvars.stack_top = e;
+    return left;
+}
 
 void restore_parameters(int n) {
     n -= restore_plain(n);
