@@ -685,8 +685,6 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 
 // The shapes run without the walk: the integer variable, and the integer variable with a
 // constant (the folded nodes n_iaddk..n_ilek, in the same order).
-enum shape_code : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
-                                 sh_igek, sh_ilek };
 static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
               n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
 
@@ -1022,21 +1020,7 @@ bool fast_walk(const fast_slot& s, fast_number& out);
 
 bool fast_run(const fast_slot& s, fast_number& out) {
     if (s.shape != sh_walk) {
-        std::int32_t v = gets32(s.address), k = s.k, r;
-        switch (s.shape) {
-        case sh_iload: r = v; break;
-        case sh_iaddk: r = wrap_add(v, k); break;
-        case sh_isubk: r = wrap_sub(v, k); break;
-        case sh_iandk: r = v & k; break;
-        case sh_ieqk: r = truth(v == k); break;
-        case sh_igtk: r = truth(v > k); break;
-        case sh_iltk: r = truth(v < k); break;
-        case sh_igek: r = truth(v >= k); break;
-        default: r = truth(v <= k); break;
-        }
-        out.is_int = true;
-        out.i = r;
-        basicvars.current = s.position + s.length;
+        fast_short(s, out);
         return true;
     }
     return fast_walk(s, out);

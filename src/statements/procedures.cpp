@@ -183,25 +183,83 @@ std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting tou
 std::vector<call_parm> parm_pool;
 bool forms_kept = false;
 
+// A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
+// program line: the variables' addresses come from the statement's own tokens, so the form holds
+// while the program's bytes do (it goes with the other forms).
+struct local_var {
+    std::uint32_t type;   // vt_intword or vt_float
+    waddr address;
+};
+struct local_form {
+    waddr position = null_addr;   // the tk_local token; 0 in an empty slot
+    waddr after = null_addr;      // the end of the statement
+    std::uint32_t count = 0;
+    std::uint32_t vars = 0;       // index of the first variable in local_pool
+};
+constexpr std::uint32_t local_form_count = 1024;   // a power of two
+constexpr std::uint32_t most_locals = 16;
+local_form local_forms[local_form_count];
+std::vector<std::uint32_t> used_local_forms;
+std::vector<local_var> local_pool;
+
+// Saves the variables of a LOCAL form below `e` and clears them, the first one deepest, as the
+// statement does one by one. The room has been checked.
+[[gnu::always_inline]] inline waddr save_locals(const local_form& l, std::uint8_t* memory, waddr e) {
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    const local_var* vars = local_pool.data() + l.vars;
+    for (std::uint32_t n = 0, count = l.count; n < count; n++) {
+        const std::uint32_t type = vars[n].type;
+        const waddr address = vars[n].address;
+        e -= local_entry_size;
+        put(e, item_local);
+        put(e + 4, type);
+        put(e + 8, address);
+        if (type == vt_intword) {
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, 0);
+        } else {
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memset(memory + address, 0, 8);
+        }
+    }
+    return e;
+}
+
+// The LOCAL form of the statement at `position`, or null.
+inline const local_form* local_form_at(waddr position) {
+    const local_form& l = local_forms[position & (local_form_count - 1)];
+    return l.position == position ? &l : nullptr;
+}
+
 // Pushes the PROC block of the form's call, which makes it the innermost one, and starts the body.
+// When the body starts with a decoded LOCAL statement and there is room for it too, that
+// statement is made here as well, and the body goes on after it.
 [[gnu::always_inline]] inline void push_form_block(const call_form& f, std::uint8_t* memory, waddr e) {
     auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
     const waddr after = f.after, body = f.body, name = f.name;
     const std::uint32_t count = f.count;
+    const waddr last = basicvars.proc_block;
     e -= proc_entry_size;
     put(e, item_proc);
-    put(e + item_payload + cb_last, basicvars.proc_block);
+    put(e + item_payload + cb_last, last);
     put(e + item_payload + cb_return, after);
     put(e + item_payload + cb_parmcount, count);
     put(e + item_payload + cb_name, name);
     basicvars.proc_block = e + item_payload;
-    basicvars.stack_top = e;
+    waddr start = body;
     if (basicvars.trace_flags & trace_on) [[unlikely]] {
+        basicvars.stack_top = e;
         basicvars.current = after;
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_goto) trace_branch(after, body);
+    } else if (const local_form* l = local_form_at(body);
+               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + local_entry_size * l->count) {
+        e = save_locals(*l, memory, e);
+        start = l->after;
     }
-    basicvars.current = body;
+    basicvars.stack_top = e;
+    basicvars.current = start;
 }
 
 // Saves the formals' old values and gives them the evaluated arguments, the last formal first (so
@@ -562,6 +620,21 @@ void call_procedure(waddr token, bool from_on) {
     basicvars.current = body;
 }
 
+// Keeps the form of the plain LOCAL statement at `position`, which ends at `after`.
+[[gnu::noinline]] void keep_local_form(waddr position, waddr after, const local_var* vars, std::uint32_t count) {
+    if (local_pool.size() > parm_pool_limit) forget_call_forms();
+    std::uint32_t index = position & (local_form_count - 1);
+    local_form& l = local_forms[index];
+    if (l.position == null_addr) used_local_forms.push_back(index);
+    l.position = position;
+    l.after = after;
+    l.count = count;
+    l.vars = std::uint32_t(local_pool.size());
+    local_pool.insert(local_pool.end(), vars, vars + count);
+    forms_kept = true;
+    keep_fast_forms();   // a write into the lines drops the forms
+}
+
 }  // namespace
 
 void forget_call_forms() {
@@ -570,6 +643,9 @@ void forget_call_forms() {
     for (std::uint32_t index : used_forms) forms[index] = call_form{};
     used_forms.clear();
     parm_pool.clear();
+    for (std::uint32_t index : used_local_forms) local_forms[index] = local_form{};
+    used_local_forms.clear();
+    local_pool.clear();
 }
 
 waddr innermost_fn_block() {
@@ -640,53 +716,44 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    if (fast_expression(fast)) [[likely]] {
-        call_block back;
-        if (!pop_fn_call(back)) [[unlikely]] {
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (get_topitem() != item_fn) empty_stack(item_fn);
-            back = pop_fn();
-        }
-        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
-        drop_finished_handler();
-        if (fast.is_int) push_int(fast.i);
-        else push_float(fast.d);
-        waddr to = checked_position(back.return_pos);
-        trace_leaving(back.name, to);
-        basicvars.current = to;
-        return;
-    }
-    general_expression();
-    stack_item_kind kind = get_topitem();
+    stack_item_kind kind;
     std::int32_t ival = 0;
     double fval = 0.0;
     string_value text{0, nullstring};
-    switch (kind) {
-        case item_int:
-            ival = pop_int();
-            break;
-        case item_float:
-            fval = pop_float();
-            break;
-        case item_string: {
-            // The text may belong to a LOCAL or a parameter that is about to be restored.
-            string_value s = pop_string();
-            text.length = s.length;
-            if (s.length > 0) {
-                text.text = alloc_string(s.length);
-                std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+    if (fast_expression(fast)) [[likely]] {
+        kind = fast.is_int ? item_int : item_float;
+        ival = fast.i;
+        fval = fast.d;
+    } else {
+        general_expression();
+        kind = get_topitem();
+        switch (kind) {
+            case item_int:
+                ival = pop_int();
+                break;
+            case item_float:
+                fval = pop_float();
+                break;
+            case item_string: {
+                // The text may belong to a LOCAL or a parameter that is about to be restored.
+                string_value s = pop_string();
+                text.length = s.length;
+                if (s.length > 0) {
+                    text.text = alloc_string(s.length);
+                    std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+                }
+                kind = item_strtemp;
+                break;
             }
-            kind = item_strtemp;
-            break;
+            case item_strtemp:
+                text = pop_string();
+                break;
+            default:
+                error(err_numstr);
         }
-        case item_strtemp:
-            text = pop_string();
-            break;
-        default:
-            error(err_numstr);
     }
     call_block back;
-    if (!pop_fn_call(back)) {
+    if (!pop_fn_call(back)) [[unlikely]] {
         restore_plain_locals(std::numeric_limits<int>::max());
         if (get_topitem() != item_fn) empty_stack(item_fn);
         back = pop_fn();
@@ -695,7 +762,7 @@ void exec_fnreturn() {
     drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);
-    } else if (kind == item_float) {
+    } else if (kind == item_float) [[likely]] {
         push_float(fval);
     } else {
         push_strtemp(text.length, text.text);
@@ -751,7 +818,14 @@ void exec_def() {
 }
 
 void exec_local() {
-    waddr p = basicvars.current + 1;
+    waddr position = basicvars.current;
+    if (const local_form* l = local_form_at(position);
+        l != nullptr && basicvars.proc_block != 0 && stack_room(local_entry_size * l->count)) [[likely]] {
+        basicvars.stack_top = save_locals(*l, basicvars.memory, basicvars.stack_top);
+        basicvars.current = l->after;
+        return;
+    }
+    waddr p = position + 1;
     basicvars.current = p;
     std::uint8_t b = byte_at(p);
     if (b == tk_data) {
@@ -769,11 +843,14 @@ void exec_local() {
     if (basicvars.proc_block == 0) error(err_local);
     {
         // Plain integer and float variables, the usual LOCALs, are saved straight; the state is
-        // kept in locals, since the stores through the byte pointer could alias basicvars.
+        // kept in locals, since the stores through the byte pointer could alias basicvars. A
+        // statement of nothing else is decoded for the next time.
         std::uint8_t* const memory = basicvars.memory;
         auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
         const waddr statics = basicvars.statics_base, floor = basicvars.heap_limit;
         waddr e = basicvars.stack_top;
+        local_var seen[most_locals];
+        std::uint32_t count = 0;
         for (;;) {
             std::uint8_t token = memory[p];
             waddr address, next;
@@ -807,11 +884,15 @@ void exec_local() {
                 std::memcpy(memory + e + 12, memory + address, 8);
                 std::memset(memory + address, 0, 8);
             }
+            if (count < most_locals) seen[count] = {type, address};
+            count++;
             p = next;
             if (memory[p] != ',') {
                 basicvars.stack_top = e;
                 basicvars.current = p;
                 check_ateol();
+                if (count <= most_locals && position >= basicvars.program_start && position < basicvars.top)
+                    keep_local_form(position, p, seen, count);
                 return;
             }
             p++;

@@ -685,11 +685,7 @@ call_block pop_fn() {
     return b;
 }
 
-namespace {
-
-// pop_fn_frame, and with `formals` the save of a single plain formal just above the frame too.
-template <bool formals>
-[[gnu::always_inline]] inline bool take_fn_frame(call_block& back) {
+bool pop_fn_call(call_block& back) {
     constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
     // Everything in locals: reads through the byte pointer would otherwise be repeated.
     std::uint8_t* const memory = basicvars.memory;
@@ -713,7 +709,7 @@ template <bool formals>
     basicvars.operator_limit = oplimit;
     basicvars.local_restart = word(p + cb_restart);
     basicvars.proc_block = last;
-    if (formals && back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
+    if (back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
         word(after) == item_local) {
         // as restore_fn_parameters would restore it
         const std::uint32_t type = word(after + local_type);
@@ -736,12 +732,6 @@ template <bool formals>
     basicvars.stack_top = after;
     return true;
 }
-
-}  // namespace
-
-bool pop_fn_frame(call_block& back) { return take_fn_frame<false>(back); }
-
-bool pop_fn_call(call_block& back) { return take_fn_frame<true>(back); }
 
 bool pop_proc_frame(call_block& back) {
     waddr top = basicvars.stack_top;
@@ -999,25 +989,31 @@ int end_proc_call(call_block& back) {
         }
         return false;
     };
-    // the LOCALs above the block (restore_plain_locals)
-    while (std::uint64_t(e) + size <= limit && restore_save(e)) e += size;
+    // The LOCALs above the block (restore_plain_locals). Every save that starts below the block
+    // ends inside the stack, since the block does; stopping at the block restores a first part
+    // of what restore_plain_locals would, and the general way carries on from there.
+    const waddr entry = block - item_payload;
+    while (e < entry && restore_save(e)) e += size;
     basicvars.stack_top = e;
-    if (e != block - item_payload) return -1;
+    if (e != entry) return -1;
     // the block (pop_proc_frame)
     const waddr after = e + proc_entry_size;
     const waddr last = word(block + cb_last), to = word(block + cb_return);
     if ((last != null_addr && (last < after || last >= limit)) || !in_arena(to, 1)) return -1;
     back = {last, to, std::int32_t(word(block + cb_parmcount)), word(block + cb_name)};
     basicvars.proc_block = last;
-    // the parameters (the plain part of restore_parameters)
+    // the parameters (the plain part of restore_parameters), when all their saves fit in the stack
     e = after;
+    basicvars.stack_top = e;
     int left = back.parm_count;
-    while (left > 0 && std::uint64_t(e) + size <= limit && restore_save(e)) {
+    if (left <= 0) return 0;
+    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(left) > limit) return left;
+    while (left > 0 && restore_save(e)) {
         e += size;
         left--;
     }
     basicvars.stack_top = e;
-    return left > 0 ? left : 0;
+    return left;
 }
 
 void restore_parameters(int n) {
