@@ -32,6 +32,7 @@ struct fast_slot {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
     bool usable = false;
+    bool pure = false;            // the tree has no effects: walking it twice is walking it once
 };
 inline constexpr std::uint32_t fast_slot_count = 8192;   // a power of two
 extern fast_slot fast_slots[fast_slot_count];
@@ -85,6 +86,18 @@ bool fast_constant(waddr position, fast_number& value, waddr& end);
 // can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
 extern std::uint32_t fast_generation;
 void keep_fast_forms();
+
+// The truth of the condition (IF, UNTIL, WHILE) at current through its decoded form: 1 or 0, with
+// current after it, as a number is true when it is not 0 (a float truncated toward zero); -1, with
+// nothing changed, when the general evaluator must do it.
+int fast_truth(const fast_slot& slot);
+int fast_condition_slow();
+inline int fast_condition() {
+    const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
+    if (slot.position == basicvars.current && slot.usable && slot.pure) [[likely]]
+        return fast_truth(slot);
+    return fast_condition_slow();
+}
 
 // Drops every decoded form.
 void forget_fast_forms();

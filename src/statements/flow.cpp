@@ -85,12 +85,7 @@ bool line_has_case(waddr p) {
 }
 
 // Condition of IF, WHILE, UNTIL: a number, a float truncated toward zero; non-zero is true.
-bool eval_condition() {
-    fast_number fast;
-    if (fast_expression(fast)) {
-        if (fast.is_int) return fast.i != 0;
-        return std::isnan(fast.d) || std::fabs(fast.d) >= 1.0;
-    }
+[[gnu::noinline]] bool general_condition() {
     general_expression();
     switch (get_topitem()) {
         case item_int:
@@ -104,13 +99,21 @@ bool eval_condition() {
     }
 }
 
+[[gnu::always_inline]] inline bool eval_condition() {
+    int truth = fast_condition();
+    if (truth >= 0) [[likely]]
+        return truth != 0;
+    return general_condition();
+}
+
 // The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
 // common cases (a static variable, a variable in the heap) inline.
+template <std::uint32_t size>
 [[gnu::always_inline]] inline waddr control_address(waddr p) {
     constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
-    if (p - basicvars.statics_base <= statics_size - 4) return p;
-    if (p >= basicvars.lomem && p <= basicvars.workspace_end && 4 <= basicvars.workspace_end - p) return p;
-    return checked_varaddr(p, 4);
+    if (p - basicvars.statics_base <= statics_size - size) return p;
+    if (p >= basicvars.lomem && p <= basicvars.workspace_end && size <= basicvars.workspace_end - p) return p;
+    return checked_varaddr(p, size);
 }
 
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
@@ -577,26 +580,44 @@ namespace {
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
-    // its control. The block is read just as the loop below reads it.
+    // The commonest cases first: a plain NEXT closing the innermost loop, an integer or float
+    // variable as its control. The block is read just as next_general reads it.
     waddr innermost = get_stacktop();
-    bool simple = get32(innermost + for_simple) & 0xff;
-    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
-        isateol(basicvars.current + 1)) {
-        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
-        waddr address = control_address(get32(innermost + for_address));
-        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-        put32(address, std::uint32_t(v));
+    std::int32_t kind = gets32(innermost);
+    if (!isateol(basicvars.current + 1)) [[unlikely]]
+        return next_general();
+    bool again;
+    if (kind == item_intfor) [[likely]] {
         std::int32_t limit = gets32(innermost + for_limit);
-        if (step > 0 ? v <= limit : v >= limit) {
-            jump(basicvars.current, checked_position(get32(innermost + for_body)));
-            return;
+        if (get32(innermost + for_simple) & 0xff) {
+            waddr address = control_address<4>(get32(innermost + for_address));
+            std::int32_t v = std::int32_t(get32(address) + 1u);
+            put32(address, std::uint32_t(v));
+            again = v <= limit;
+        } else if (gets32(innermost + for_type) == vt_intword) {
+            std::int32_t step = gets32(innermost + for_step);
+            waddr address = control_address<4>(get32(innermost + for_address));
+            std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+            put32(address, std::uint32_t(v));
+            again = step > 0 ? v <= limit : v >= limit;
+        } else {
+            return next_general();
         }
-        basicvars.current++;
-        pop_for();
+    } else if (kind == item_floatfor && gets32(innermost + for_type) == vt_float) {
+        double limit = getdouble(innermost + for_limit), step = getdouble(innermost + for_step);
+        waddr address = control_address<8>(get32(innermost + for_address));
+        double v = getdouble(address) + step;
+        putdouble(address, v);
+        again = step > 0.0 ? v <= limit : v >= limit;
+    } else {
+        return next_general();
+    }
+    if (again) [[likely]] {
+        jump(basicvars.current, checked_position(get32(innermost + for_body)));
         return;
     }
-    next_general();
+    basicvars.current++;
+    pop_for();
 }
 
 void exec_repeat() {
