@@ -1063,7 +1063,13 @@ void exec_goto() {
 void exec_gosub() {
     check_escape();
     waddr token = basicvars.current;
-    waddr dest = line_destination(token + 1);
+    waddr dest;
+    if (byte_at(token + 1) == tk_linenum) [[likely]] {   // as line_destination reads it
+        basicvars.current = token + 6;
+        dest = checked_dest(get_address(token + 1));
+    } else {
+        dest = line_destination(token + 1);
+    }
     check_ateol();
     push_gosub();
     jump(token, dest);
