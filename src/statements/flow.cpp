@@ -897,7 +897,7 @@ case_form* usable_case_form(waddr token, waddr table) {
 
 // After a first walk over a CASE's table (so checked): builds its form unless that has failed
 // too often.
-case_form* new_case_form(waddr token, waddr table) {
+[[gnu::noinline]] case_form* new_case_form(waddr token, waddr table) {
     case_form& f = case_forms[token & (case_form_count - 1)];
     if (f.position != token || f.generation != fast_generation) {
         f.position = token;
@@ -914,24 +914,31 @@ case_form* new_case_form(waddr token, waddr table) {
 // The destination of the CASE with the numeric value `cv` through its form `f` of the table at
 // `table`, or 0 when the table's words have changed and the lists must be walked.
 waddr case_by_form(const case_form& f, waddr table, const fast_number& cv) {
-    std::uint32_t clause = f.count;
+    // Each clause's list word is checked as the walk would read it on its way, then its values
+    // (every clause has at least one, in the order of the clauses).
+    std::uint32_t checked = 0;   // clauses whose word has been checked
     const when_value* v = f.values.data();
     const when_value* end = v + f.values.size();
+    const waddr* list = f.lists.data();
+    waddr words = table + ct_clauses;
     if (f.all_int && cv.is_int) {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (v->value.i == cv.i) break;
         }
     } else {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (same_number(cv, v->value)) break;
         }
     }
-    if (v != end) clause = v->clause;
-    // The words of the table the walk would have read on its way to this clause.
-    std::uint32_t last = clause < f.count ? clause + 1 : f.count;
-    for (std::uint32_t i = 0; i < last; i++) {
-        if (get32(table + ct_clauses + i * ct_pair) != f.lists[i]) return null_addr;
-    }
+    std::uint32_t clause = v != end ? v->clause : f.count;
     if (clause < f.count) {
         if (get32(table + ct_clauses + clause * ct_pair + 4) != f.bodies[clause]) return null_addr;
         return f.bodies[clause];
