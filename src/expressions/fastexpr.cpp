@@ -1083,7 +1083,28 @@ bool fast_assignment_slow() {
     f.depth = std::uint8_t(d.depth);
     f.target = target;
     f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    // The shapes that need no walk: the same stores the walk would make, from the same reads.
+    const node& e = pool[root];
+    if (int_target && int_value && d.depth == 0) {
+        if (op == '=' && e.op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(e.k);
+        } else if (op == '=' && (e.op == n_iaddk || e.op == n_isubk) && pool[e.a].op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(pool[e.a].k);
+            f.k = e.op == n_iaddk ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        } else if (op != '=' && e.op == n_iconst) {
+            f.kind = fast_assign_shift;
+            f.source = target;
+            f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        }
+    }
     fast_program_end = basicvars.top + end_marker_size;
+    if (f.kind == fast_assign_shift) {
+        put32(f.target, get32(f.source) + std::uint32_t(f.k));
+        basicvars.current = f.next;
+        return true;
+    }
     return run_fast_assignment(f);
 }
 

@@ -58,6 +58,8 @@ struct fast_assignment_form {
     waddr position = null_addr;
     waddr next = null_addr;
     waddr target = null_addr;
+    waddr source = null_addr;     // the variable read by the shapes below
+    std::int32_t k = 0;           // the constant of fast_assign_shift
     std::uint32_t root = 0;
     std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
     std::uint8_t depth = 0;   // as in fast_slot
@@ -66,6 +68,10 @@ struct fast_assignment_form {
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
 extern fast_assignment_form fast_assignments[fast_assignment_count];
 
+// The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):
+// the integer target gets the integer source plus a constant, wrapping.
+inline constexpr std::uint8_t fast_assign_shift = 0xff;
+
 bool run_fast_assignment(const fast_assignment_form& form);
 bool fast_assignment_slow();
 
@@ -73,8 +79,14 @@ bool fast_assignment_slow();
 // current after the statement; false, with nothing changed, when the general path must do it.
 inline bool fast_assignment() {
     const fast_assignment_form& form = fast_assignments[basicvars.current & (fast_assignment_count - 1)];
-    if (form.position == basicvars.current && form.kind != 0) [[likely]]
-        return run_fast_assignment(form);
+    if (form.position == basicvars.current) [[likely]] {
+        if (form.kind == fast_assign_shift) {
+            put32(form.target, get32(form.source) + std::uint32_t(form.k));
+            basicvars.current = form.next;
+            return true;
+        }
+        if (form.kind != 0) return run_fast_assignment(form);
+    }
     return fast_assignment_slow();
 }
 
