@@ -47,10 +47,10 @@ enum node_op : std::uint8_t {
     n_ieor, n_ilsl, n_ilsr, n_iasr, n_ieq, n_ine, n_igt, n_ilt, n_ige, n_ile, n_feq, n_fne, n_fgt,
     n_flt, n_fge, n_fle, n_ineg, n_inot, n_iabs, n_isgn, n_fsgn, n_fint, n_peek8, n_peek32,
     n_iaddk, n_isubk, n_iandk, n_ieqk, n_igtk, n_iltk, n_igek, n_ilek, n_inek, n_imodk,
-    n_ielemv,
+    n_ielemv, n_ielemk, n_ielem2,
     // float results
     n_fconst, n_fload, n_felem, n_itof, n_fadd, n_fsub, n_fmul, n_fdiv, n_fpow, n_fneg, n_fabs,
-    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv,
+    n_fsqr, n_fsin, n_fcos, n_fpeek, n_felemv, n_felemk, n_felem2,
     node_op_count
 };
 
@@ -61,13 +61,15 @@ struct node {
     std::int32_t k = 0;           // integer constant, or an address
     double f = 0.0;               // float constant
 };
-// Element nodes: k is the array's record, b the index of its view, and a the subscript: a child
-// for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv.
+// Element nodes: k is the array's record, b the index of its element_info, and a the subscript:
+// a child for n_ielem and n_felem, the address of an integer variable for n_ielemv and n_felemv
+// (plus the info's offset), a constant for n_ielemk and n_felemk, the first of two children for
+// n_ielem2 and n_felem2 (the second is the info's).
 
 using slot = fast_slot;
 constexpr std::uint32_t slot_count = fast_slot_count;
 constexpr std::uint32_t pool_limit = 1u << 15;
-constexpr std::uint8_t max_tries = 3;
+constexpr std::uint8_t max_tries = fast_max_tries;
 
 slot (&slots)[slot_count] = fast_slots;
 std::vector<std::uint32_t> used;   // indexes of the slots in use, so that forgetting touches only them
@@ -93,35 +95,45 @@ struct array_view {
     std::uint64_t generation = 0;   // array_generation when taken; 0: never taken
     waddr descriptor = null_addr;
     waddr elements = null_addr;
-    std::uint32_t count = 0;
+    std::uint32_t count = 0;        // the first dimension's size
+    std::uint32_t columns = 1;      // the second's, for a two-dimensional view
 };
-std::vector<array_view> views;
+
+// What an element node keeps beside the node itself.
+struct element_info {
+    array_view view;
+    std::uint32_t extra = 0;   // the offset to the subscript variable, or the second subscript
+};
+std::vector<element_info> views;
 
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
 }
 
 // Takes a fresh view of the array whose record is at `record` (checked when the form was made),
-// or gives false when the walk must give up and leave the array to the general evaluator, which
-// then reports what is wrong with it.
-[[gnu::noinline]] bool take_view(array_view& v, waddr record, std::int32_t type, std::uint32_t size) {
+// which must have `dims` dimensions (one or two), or gives false when the walk must give up and
+// leave the array to the general evaluator, which then reports what is wrong with it.
+[[gnu::noinline]] bool take_view(array_view& v, waddr record, std::int32_t type, std::uint32_t size,
+                                 std::uint32_t dims = 1) {
     if (gets32(record + vr_type) != type) return false;
     waddr d = get32(record + vr_value);
-    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return false;
+    if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != dims) return false;
     std::uint32_t count = get32(d + ad_dims);
-    if (count == 0 || get32(d + ad_total) != count) return false;
+    std::uint32_t columns = dims == 2 ? get32(d + ad_dims + 4) : 1;
+    std::uint64_t total = std::uint64_t(count) * columns;
+    if (total == 0 || get32(d + ad_total) != total) return false;
     waddr elements = get32(d + ad_elements);
-    if (elements > basicvars.workspace_end || std::uint64_t(count) * size > basicvars.workspace_end - elements)
-        return false;
-    v = array_view{array_generation, d, elements, count};
+    if (elements > basicvars.workspace_end || total * size > basicvars.workspace_end - elements) return false;
+    v = array_view{array_generation, d, elements, count, columns};
     return true;
 }
 
 // The view of the array of an element node, checked as the general evaluator checks the array
 // before it reads the subscript; null when the walk must give up.
-inline const array_view* view_for(std::uint32_t index, waddr record, std::int32_t type, std::uint32_t size) {
-    array_view& v = views[index];
-    if (view_holds(v, record) || take_view(v, record, type, size)) [[likely]]
+inline const array_view* view_for(std::uint32_t index, waddr record, std::int32_t type, std::uint32_t size,
+                                  std::uint32_t dims = 1) {
+    array_view& v = views[index].view;
+    if (view_holds(v, record) || take_view(v, record, type, size, dims)) [[likely]]
         return &v;
     return nullptr;
 }
@@ -152,34 +164,50 @@ T element_at(waddr elements, std::uint32_t i) {
     else return getdouble(elements + i * 8);
 }
 
-template <typename T>
-[[gnu::noinline]] T variable_element_afresh(const node& e) {
+template <typename T, bool Variable>
+[[gnu::noinline]] T simple_element_afresh(const node& e) {
     const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
     if (v == nullptr) give_up();
-    std::uint32_t i = get32(e.a);
+    std::uint32_t i = Variable ? get32(e.a) + views[e.b].extra : e.a;
     if (i >= v->count) give_up();
     return element_at<T>(v->elements, i);
 }
 
+// An element whose subscript is a variable (plus or minus a constant) or a constant.
+template <typename T, bool Variable>
+T simple_element(const node& e) {
+    const element_info& info = views[e.b];
+    if (!view_holds(info.view, waddr(e.k))) [[unlikely]]
+        return simple_element_afresh<T, Variable>(e);
+    std::uint32_t i = Variable ? get32(e.a) + info.extra : e.a;
+    if (i >= info.view.count) [[unlikely]] give_up();
+    return element_at<T>(info.view.elements, i);
+}
+
+// The subscripts are evaluated after the array is checked; in case evaluating them could ever
+// change the array, the view is looked at again before it is used.
 template <typename T>
-T variable_element(const node& e) {
-    const array_view& v = views[e.b];
-    if (!view_holds(v, waddr(e.k))) [[unlikely]]
-        return variable_element_afresh<T>(e);
-    std::uint32_t i = get32(e.a);
-    if (i >= v.count) [[unlikely]] give_up();
+T element(const node& e) {
+    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T)) == nullptr) [[unlikely]]
+        give_up();
+    std::uint32_t i = std::uint32_t(ileaf(e.a));
+    const array_view& v = views[e.b].view;
+    if (i >= v.count || !view_holds(v, waddr(e.k))) [[unlikely]] give_up();
     return element_at<T>(v.elements, i);
 }
 
+// An element of a two-dimensional array; the first subscript is checked before the second is
+// evaluated, as the general evaluator does.
 template <typename T>
-T element(const node& e) {
-    const array_view* v = view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T));
-    if (v == nullptr) [[unlikely]] give_up();
-    waddr elements = v->elements;
-    std::uint32_t count = v->count;
+T element2(const node& e) {
+    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T), 2) == nullptr)
+        [[unlikely]] give_up();
     std::uint32_t i = std::uint32_t(ileaf(e.a));
-    if (i >= count) [[unlikely]] give_up();
-    return element_at<T>(elements, i);
+    if (i >= views[e.b].view.count) [[unlikely]] give_up();
+    std::uint32_t j = std::uint32_t(ileaf(views[e.b].extra));
+    const array_view& v = views[e.b].view;
+    if (j >= v.columns || i >= v.count || !view_holds(v, waddr(e.k))) [[unlikely]] give_up();
+    return element_at<T>(v.elements, i * v.columns + j);
 }
 
 std::int32_t truth(bool b) { return b ? -1 : 0; }
@@ -190,7 +218,9 @@ constexpr auto int_ops = [] {
     t[n_iconst] = [](const node& e) -> std::int32_t { return e.k; };
     t[n_iload] = [](const node& e) -> std::int32_t { return gets32(waddr(e.k)); };
     t[n_ielem] = element<std::int32_t>;
-    t[n_ielemv] = variable_element<std::int32_t>;
+    t[n_ielemv] = simple_element<std::int32_t, true>;
+    t[n_ielemk] = simple_element<std::int32_t, false>;
+    t[n_ielem2] = element2<std::int32_t>;
     t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
     t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
     t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
@@ -282,7 +312,9 @@ constexpr auto float_ops = [] {
     t[n_fconst] = [](const node& e) -> double { return e.f; };
     t[n_fload] = [](const node& e) -> double { return getdouble(waddr(e.k)); };
     t[n_felem] = element<double>;
-    t[n_felemv] = variable_element<double>;
+    t[n_felemv] = simple_element<double, true>;
+    t[n_felemk] = simple_element<double, false>;
+    t[n_felem2] = element2<double>;
     t[n_itof] = [](const node& e) -> double { return double(ileaf(e.a)); };
     t[n_fadd] = [](const node& e) -> double { double l = fleaf(e.a); return l + fleaf(e.b); };
     t[n_fsub] = [](const node& e) -> double { double l = fleaf(e.a); return l - fleaf(e.b); };
@@ -455,23 +487,42 @@ struct decoder {
         std::int32_t type = gets32(record + vr_type);
         if (type != vt_intarray && type != vt_floatarray) return fail();
         waddr d = get32(record + vr_value);
-        if (d == null_addr || !in_arena(d, array_descriptor_size) || get32(d + ad_dimcount) != 1) return fail();
+        if (d == null_addr || !in_arena(d, array_descriptor_size)) return fail();
+        std::uint32_t dims = get32(d + ad_dimcount);
+        if (dims != 1 && dims != 2) return fail();
         (void)token;
         pos += 5;
         std::uint32_t subscript = expression();
-        if (failed || byte_at(pos) != ')') return fail();
+        if (failed) return 0;
+        std::uint32_t second = 0;
+        if (dims == 2) {
+            if (byte_at(pos) != ',') return fail();
+            ++pos;
+            second = expression();
+            if (failed) return 0;
+            second = as_int(second);
+        }
+        if (byte_at(pos) != ')') return fail();
         ++pos;
         std::uint8_t after = byte_at(pos);
         if (after == '?' || after == '!') return fail();
-        node e{type == vt_intarray ? n_ielem : n_felem, type == vt_intarray};
+        bool ints = type == vt_intarray;
+        node e{dims == 2 ? (ints ? n_ielem2 : n_felem2) : ints ? n_ielem : n_felem, ints};
         e.a = as_int(subscript);
-        if (pool[e.a].op == n_iload) {
-            e.op = type == vt_intarray ? n_ielemv : n_felemv;
-            e.a = std::uint32_t(pool[e.a].k);
+        element_info info;
+        info.extra = second;
+        const node& s = pool[e.a];
+        bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
+        if (dims == 1 && (s.op == n_iload || s.op == n_iconst || offset)) {
+            // The subscript is read by the element node itself: a constant, or a variable plus
+            // an offset (modulo 2^32, as wrap_add and wrap_sub give it).
+            e.op = s.op == n_iconst ? (ints ? n_ielemk : n_felemk) : ints ? n_ielemv : n_felemv;
+            info.extra = !offset ? 0u : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+            e.a = std::uint32_t(offset ? pool[s.a].k : s.k);
         }
         e.b = std::uint32_t(views.size());   // its view, taken when first used
         e.k = std::int32_t(record);
-        views.emplace_back();
+        views.push_back(info);
         return add(e);
     }
 
@@ -634,6 +685,25 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 
 bool pure(std::uint32_t n);
 
+// The shapes run without the walk: the integer variable, and the integer variable with a
+// constant (the folded nodes n_iaddk..n_ilek, in the same order).
+static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
+              n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
+
+void set_shape(slot& s) {
+    const node& root = pool[s.root];
+    s.shape = sh_walk;
+    if (s.depth != 0) return;
+    if (root.op == n_iload) {
+        s.shape = sh_iload;
+        s.address = waddr(root.k);
+    } else if (root.op >= n_iaddk && root.op <= n_ilek && pool[root.a].op == n_iload) {
+        s.shape = std::uint8_t(sh_iaddk + (root.op - n_iaddk));
+        s.address = waddr(pool[root.a].k);
+        s.k = root.k;
+    }
+}
+
 [[gnu::noinline]] slot* decode_at(waddr position) {
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
@@ -660,34 +730,43 @@ bool pure(std::uint32_t n);
     s.depth = std::uint8_t(d.depth);
     s.usable = true;
     s.pure = pure(root);
+    set_shape(s);
     fast_program_end = basicvars.top + end_marker_size;
     return &s;
 }
 
 // ---- element stores ----
 
-// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
-// integer or float array: both expressions decoded, and the statement known to end after the
-// value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shape, an integer array with a variable as the subscript and a constant or a
-// variable as the value, is run without any call.
-enum store_shape : std::uint8_t { store_simple, store_trees };
+// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one- or
+// two-dimensional integer or float array: the expressions decoded, and the statement known to
+// end after the value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
+// The commonest shapes, an integer array with a constant or a variable (plus or minus a
+// constant) as the subscript, are run with the subscript read at once, and with no call at all
+// when the value is a constant or a variable.
+enum store_shape : std::uint8_t {
+    store_trees,      // anything else: both trees walked
+    store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
+    store_variable,   // the same, value an integer variable
+    store_tree,       // the same, value an integer tree
+    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
+};
 
 struct store_form {
     waddr position = null_addr;   // the array token that starts the statement, when usable
     waddr end = null_addr;        // the byte that ends the statement
     waddr record = null_addr;
     array_view view;
-    std::uint32_t subscript = 0;  // root of the subscript, an integer; for store_simple the
-                                  // address of the variable
-    std::uint32_t value = 0;      // root of the value; for store_simple a constant, or the
-                                  // address of the variable when value_is_variable
+    std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
+    std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
+    std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
+    std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
+    std::uint32_t second = 0;     // root of the second subscript of a two-dimensional element
+    std::uint8_t dims = 1;
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
-    bool value_is_variable = false;
     waddr tried = null_addr;      // a statement here that has no form (yet)
     std::uint8_t tries = 0;
 };
@@ -700,12 +779,16 @@ std::vector<std::uint32_t> used_stores;
 bool pure(std::uint32_t n) {
     const node& e = pool[n];
     switch (e.op) {
-    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: return true;
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: case n_ielemk:
+    case n_felemk:
+        return true;
     case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
     case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
     case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
     case n_fcos: case n_fpeek: case n_ielem: case n_felem:
         return pure(e.a);
+    case n_ielem2: case n_felem2:
+        return pure(e.a) && pure(views[e.b].extra);
     case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior: case n_ieor:
     case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt: case n_ige: case n_ile:
     case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle: case n_fadd: case n_fsub: case n_fmul:
@@ -745,62 +828,139 @@ bool pure(std::uint32_t n) {
     std::int32_t type = gets32(record + vr_type);
     if (type != vt_intarray && type != vt_floatarray) return fail();
     std::uint32_t size = type == vt_intarray ? 4 : 8;
-    if (!take_view(f.view, record, type, size)) return fail();
+    waddr d = get32(record + vr_value);
+    std::uint32_t dims = in_arena(d, array_descriptor_size) ? get32(d + ad_dimcount) : 0;
+    if ((dims != 1 && dims != 2) || !take_view(f.view, record, type, size, dims)) return fail();
     decoder sub{start + 5};
     std::uint32_t subscript = sub.expression();
     if (sub.failed) return fail();
     subscript = sub.as_int(subscript);
-    std::uint8_t op = byte_at(sub.pos + 1);
-    if (byte_at(sub.pos) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
-    decoder val{sub.pos + 2};
+    std::uint32_t second = 0;
+    std::uint32_t depth = sub.depth;
+    waddr after = sub.pos;
+    if (dims == 2) {
+        if (byte_at(after) != ',') return fail();
+        decoder next{after + 1};
+        second = next.expression();
+        if (next.failed) return fail();
+        second = next.as_int(second);
+        if (next.depth > depth) depth = next.depth;
+        after = next.pos;
+    }
+    std::uint8_t op = byte_at(after + 1);
+    if (byte_at(after) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
+    decoder val{after + 2};
     std::uint32_t value = val.expression();
-    if (val.failed || val.pos <= sub.pos + 2 || !isateol(val.pos)) return fail();
-    if (!pure(subscript) || !pure(value)) return fail();
-    std::uint32_t depth = sub.depth > val.depth ? sub.depth : val.depth;
+    if (val.failed || val.pos <= after + 2 || !isateol(val.pos)) return fail();
+    if (!pure(subscript) || (dims == 2 && !pure(second)) || !pure(value)) return fail();
+    if (val.depth > depth) depth = val.depth;
     if (depth > 0xff) return fail();
     f.end = val.pos;
     f.record = record;
     f.subscript = subscript;
+    f.offset = 0;
     f.value = value;
+    f.second = second;
+    f.dims = std::uint8_t(dims);
     f.op = op;
     f.depth = std::uint8_t(depth);
     f.int_array = type == vt_intarray;
     f.int_value = pool[value].is_int;
     f.shape = store_trees;
-    node_op value_op = pool[value].op;
-    if (f.int_array && pool[subscript].op == n_iload && (value_op == n_iconst || value_op == n_iload)) {
-        f.shape = store_simple;
-        f.subscript = std::uint32_t(pool[subscript].k);
-        f.value = std::uint32_t(pool[value].k);
-        f.value_is_variable = value_op == n_iload;
+    const node& s = pool[subscript];
+    const node& v = pool[value];
+    bool variable = s.op == n_iload;
+    bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
+    bool constant = s.op == n_iconst;
+    if (dims == 1 && f.int_array && f.int_value && (variable || offset || constant)) {
+        f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
+        f.mask = constant ? 0u : ~0u;
+        f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
+                   : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
+                  : v.op == n_ielemv ? store_element : store_tree;
+        if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
     }
     f.position = start;
     f.tried = null_addr;
     return true;
 }
 
-// The forms other than store_simple, and the first run of any. The trees are pure, so the form
-// and its view are as they were after the subscript and the value have been evaluated.
+inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
+    if (op == '=') put32(e, x);
+    else if (op == tk_pluseq) put32(e, get32(e) + x);
+    else put32(e, get32(e) - x);
+}
+
+// store_tree once its element is known.
+[[gnu::noinline]] bool store_tree_value(const store_form& f, waddr e) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    std::uint32_t x;
+    try {
+        x = std::uint32_t(ileaf(f.value));
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    store_int(e, x, f.op);
+    basicvars.current = f.end;
+    return true;
+}
+
+// The short shapes, once the form is known to be the statement's and its view to hold.
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
+    std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
+    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
+    waddr e = f.view.elements + i * 4;
+    std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
+    waddr end = f.end;
+    std::uint32_t x;
+    if (f.shape == store_constant) {
+        x = f.value;
+    } else if (f.shape == store_variable) {
+        x = get32(f.value);
+    } else if (f.shape == store_element) {
+        // As simple_element reads it; anything unusual goes the way of any other tree.
+        const node& n = pool[f.value];
+        const element_info& info = views[n.b];
+        std::uint32_t j = get32(n.a) + info.extra;
+        if (!view_holds(info.view, waddr(n.k)) || j >= info.view.count) [[unlikely]]
+            return store_tree_value(f, e);
+        x = get32(info.view.elements + j * 4);
+    } else {
+        return store_tree_value(f, e);
+    }
+    store_int(e, x, op);
+    basicvars.current = end;
+    return true;
+}
+
+// The first run of a form, a run after its view has to be taken again, and store_trees. The
+// trees are pure, so the form and its view are as they were after the subscript and the value
+// have been evaluated.
 [[gnu::noinline]] bool store_through_trees(store_form& f) {
     if (f.position != basicvars.current) {
         if (!in_program(basicvars.current) || !decode_store(basicvars.current)) return false;
     }
-    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     // The array is checked before the subscript is evaluated, as the general path checks it.
     if (!view_holds(f.view, f.record) &&
-        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
+        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8, f.dims))
         return false;
+    if (f.shape != store_trees) return store_short(f);
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
-        std::uint32_t i = f.shape == store_simple ? get32(f.subscript) : std::uint32_t(ileaf(f.subscript));
-        if (i >= f.view.count) return false;   // the general path reports it
+        // Each subscript is checked before the next is evaluated; the general path reports a bad one.
+        std::uint32_t i = std::uint32_t(ileaf(f.subscript));
+        if (i >= f.view.count) return false;
+        if (f.dims == 2) {
+            std::uint32_t j = std::uint32_t(ileaf(f.second));
+            if (j >= f.view.columns) return false;
+            i = i * f.view.columns + j;
+        }
         if (f.int_array) {
-            std::uint32_t x = f.shape == store_simple ? (f.value_is_variable ? get32(f.value) : f.value)
-                              : f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
-            waddr e = f.view.elements + i * 4;
-            if (f.op == '=') put32(e, x);
-            else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-            else put32(e, get32(e) - x);
+            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            store_int(f.view.elements + i * 4, x, f.op);
         } else {
             double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
             waddr e = f.view.elements + i * 8;
@@ -819,17 +979,9 @@ bool pure(std::uint32_t n) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    if (f.position != basicvars.current || f.shape != store_simple || !view_holds(f.view, f.record)) [[unlikely]]
+    if (f.position != basicvars.current || f.shape == store_trees || !view_holds(f.view, f.record)) [[unlikely]]
         return store_through_trees(f);
-    std::uint32_t i = get32(f.subscript);
-    if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
-    waddr e = f.view.elements + i * 4;
-    std::uint32_t x = f.value_is_variable ? get32(f.value) : f.value;
-    if (f.op == '=') put32(e, x);
-    else if (f.op == tk_pluseq) put32(e, get32(e) + x);
-    else put32(e, get32(e) - x);
-    basicvars.current = f.end;
-    return true;
+    return store_short(f);
 }
 
 bool fast_expression_slow(fast_number& out) {
@@ -865,7 +1017,21 @@ inline std::int32_t iroot(const node& root, std::uint32_t n) {
     return ival(n);
 }
 
+namespace {
+bool fast_walk(const fast_slot& s, fast_number& out);
+}  // namespace
+
 bool fast_run(const fast_slot& s, fast_number& out) {
+    if (s.shape != sh_walk) {
+        fast_short(s, out);
+        return true;
+    }
+    return fast_walk(s, out);
+}
+
+namespace {
+
+[[gnu::noinline]] bool fast_walk(const fast_slot& s, fast_number& out) {
     if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     const node& root = nodes[s.root];
@@ -883,6 +1049,8 @@ bool fast_run(const fast_slot& s, fast_number& out) {
     basicvars.current = s.position + s.length;
     return true;
 }
+
+}  // namespace
 
 // ---- conditions ----
 
@@ -1142,6 +1310,7 @@ void keep_fast_forms() {
 
 void forget_fast_forms() {
     note_array_change();
+    forget_call_forms();
     if (!kept) return;
     kept = false;
     ++fast_generation;

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/memory.h"
@@ -125,21 +126,476 @@ bool formal_is_array(waddr p) {
     return byte_at(end - 1) == '(' || byte_at(end - 1) == '[';
 }
 
-}  // namespace
+// ---- decoded PROC calls ----
+// The first time a PROC statement in a program line runs, a call whose formals are all plain
+// integer or float variables is decoded into a call_form, kept in host memory and keyed by the
+// position of its call token: the definition's records as they were then, and for each argument
+// the variable or constant it consists of, or else where its decoded expression starts and ends.
+// Later calls compare the records with the form (a program can poke them), read the arguments
+// straight, and push the saves of the formals and the PROC block in one step with one room check.
+// Whatever does not match sends the call the general way, which gives the exact result or error;
+// the forms go with the decoded expressions whenever the program's bytes may have changed.
 
-waddr innermost_fn_block() {
-    waddr block = basicvars.proc_block;
-    while (block != 0) {
-        if (call_kind(block) == item_fn) return block;
-        waddr outer = get32(block);
-        if (outer != 0 && outer <= block) internal_error(module_name);
-        block = outer;
+constexpr int most_parms = 8;
+constexpr std::uint8_t form_tries = 3;   // failed attempts to decode before a call is left alone
+
+enum arg_kind : std::uint8_t { arg_int, arg_float, arg_iconst, arg_fconst, arg_expr };
+
+struct call_parm {
+    waddr formal = null_addr, next = null_addr, address = null_addr;   // the formal record and its fields
+    std::uint32_t type = 0;                                            // vt_intword or vt_float
+    std::uint64_t link = 0;                                            // next and type, as one read
+    arg_kind kind = arg_expr;
+    waddr source = null_addr;   // arg_int, arg_float: the variable; arg_expr: the expression
+    waddr end = null_addr;      // arg_expr: where its decoded form ends
+    std::int32_t k = 0;
+    double f = 0.0;
+};
+
+// An evaluated argument (left unset until it is evaluated).
+struct arg_value {
+    bool is_int;
+    std::int32_t i;
+    double d;
+};
+
+struct call_form {
+    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
+    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr, first = null_addr;
+    waddr after = null_addr;      // the end of the call statement: the return position
+    std::uint32_t count = 0;
+    std::uint32_t parms = 0;      // index of the first formal in parm_pool
+    // the words of the records compared on every call, two at a time: the record's type and
+    // name, the info's body and formal count, and its simple flag and first formal
+    std::uint64_t type_name = 0, body_count = 0, simple_first = 0;
+    std::uint8_t tries = 0;
+    bool usable = false;
+    bool direct = false;          // every argument a variable or constant read as it is bound
+};
+
+static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
+              fp_type == fp_next + 4);
+
+constexpr std::uint32_t form_count = 1024;   // a power of two
+constexpr std::size_t parm_pool_limit = 1u << 16;
+call_form forms[form_count];
+std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting touches only them
+std::vector<call_parm> parm_pool;
+bool forms_kept = false;
+
+// A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
+// program line: the variables' addresses come from the statement's own tokens, so the form holds
+// while the program's bytes do (it goes with the other forms).
+struct local_var {
+    std::uint32_t type;   // vt_intword or vt_float
+    waddr address;
+};
+struct local_form {
+    waddr position = null_addr;   // the tk_local token; 0 in an empty slot
+    waddr after = null_addr;      // the end of the statement
+    std::uint32_t count = 0;
+    std::uint32_t vars = 0;       // index of the first variable in local_pool
+};
+constexpr std::uint32_t local_form_count = 1024;   // a power of two
+constexpr std::uint32_t most_locals = 16;
+local_form local_forms[local_form_count];
+std::vector<std::uint32_t> used_local_forms;
+std::vector<local_var> local_pool;
+
+// Saves the variables of a LOCAL form below `e` and clears them, the first one deepest, as the
+// statement does one by one. The room has been checked.
+[[gnu::always_inline]] inline waddr save_locals(const local_form& l, std::uint8_t* memory, waddr e) {
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    const local_var* vars = local_pool.data() + l.vars;
+    for (std::uint32_t n = 0, count = l.count; n < count; n++) {
+        const std::uint32_t type = vars[n].type;
+        const waddr address = vars[n].address;
+        e -= local_entry_size;
+        put(e, item_local);
+        put(e + 4, type);
+        put(e + 8, address);
+        if (type == vt_intword) {
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, 0);
+        } else {
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memset(memory + address, 0, 8);
+        }
     }
-    return 0;
+    return e;
 }
 
-void enter_procedure(waddr token, bool from_on) {
-    check_escape();
+// The LOCAL form of the statement at `position`, or null.
+inline const local_form* local_form_at(waddr position) {
+    const local_form& l = local_forms[position & (local_form_count - 1)];
+    return l.position == position ? &l : nullptr;
+}
+
+// Pushes the PROC block of the form's call, which makes it the innermost one, and starts the body.
+// When the body starts with a decoded LOCAL statement and there is room for it too, that
+// statement is made here as well, and the body goes on after it.
+[[gnu::always_inline]] inline void push_form_block(const call_form& f, std::uint8_t* memory, waddr e) {
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    const waddr after = f.after, body = f.body, name = f.name;
+    const std::uint32_t count = f.count;
+    const waddr last = basicvars.proc_block;
+    e -= proc_entry_size;
+    put(e, item_proc);
+    put(e + item_payload + cb_last, last);
+    put(e + item_payload + cb_return, after);
+    put(e + item_payload + cb_parmcount, count);
+    put(e + item_payload + cb_name, name);
+    basicvars.proc_block = e + item_payload;
+    waddr start = body;
+    if (basicvars.trace_flags & trace_on) [[unlikely]] {
+        basicvars.stack_top = e;
+        basicvars.current = after;
+        if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
+        if (basicvars.trace_flags & trace_goto) trace_branch(after, body);
+    } else if (const local_form* l = local_form_at(body);
+               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + local_entry_size * l->count) {
+        e = save_locals(*l, memory, e);
+        start = l->after;
+    }
+    basicvars.stack_top = e;
+    basicvars.current = start;
+}
+
+// Saves the formals' old values and gives them the evaluated arguments, the last formal first (so
+// the first one's save ends up on top), then pushes the PROC block. The room has been checked.
+void enter_form(const call_form& f, const call_parm* parms, const arg_value* values) {
+    std::uint8_t* const memory = basicvars.memory;
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    basicvars.current = f.after;   // where the general binding stands when a conversion fails
+    waddr e = basicvars.stack_top;
+    for (std::uint32_t n = f.count; n-- > 0;) {
+        const waddr address = parms[n].address;
+        const arg_value v = values[n];
+        if (parms[n].type == vt_intword) {
+            std::int32_t i;
+            if (v.is_int) {
+                i = v.i;
+            } else {
+                basicvars.stack_top = e;   // the saves made so far are unwound with the error
+                i = to_int(v.d);
+            }
+            e -= local_entry_size;
+            put(e, item_local);
+            put(e + 4, vt_intword);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, std::uint32_t(i));
+        } else {
+            double d = v.is_int ? double(v.i) : v.d;
+            e -= local_entry_size;
+            put(e, item_local);
+            put(e + 4, vt_float);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memcpy(memory + address, &d, 8);
+        }
+    }
+    push_form_block(f, memory, e);
+}
+
+// The same for a direct form, whose arguments are variables and constants that no formal bound
+// before them can change: each is read as its formal is bound, and nothing can fail.
+[[gnu::always_inline]] inline void enter_direct(const call_form& f, const call_parm* parms) {
+    std::uint8_t* const memory = basicvars.memory;
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    waddr e = basicvars.stack_top;
+    for (std::uint32_t n = f.count; n-- > 0;) {
+        const waddr address = parms[n].address, source = parms[n].source;
+        const std::uint32_t type = parms[n].type;
+        const arg_kind kind = parms[n].kind;
+        e -= local_entry_size;
+        if (type == vt_intword) {
+            std::uint32_t v = std::uint32_t(parms[n].k);
+            if (kind == arg_int) std::memcpy(&v, memory + source, 4);
+            put(e, item_local);
+            put(e + 4, vt_intword);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, v);
+        } else {
+            double d = parms[n].f;
+            if (kind == arg_float) {
+                std::memcpy(&d, memory + source, 8);
+            } else if (kind == arg_int) {
+                std::int32_t i;
+                std::memcpy(&i, memory + source, 4);
+                d = double(i);
+            } else if (kind == arg_iconst) {
+                d = double(parms[n].k);
+            }
+            put(e, item_local);
+            put(e + 4, vt_float);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memcpy(memory + address, &d, 8);
+        }
+    }
+    push_form_block(f, memory, e);
+}
+
+// True when the stack has room for the call: one save per formal and the PROC block.
+inline bool call_room(std::uint32_t count) {
+    return stack_room(local_entry_size * count + proc_entry_size);
+}
+
+// True when the definition's records are still those the form was made from, and there is room.
+[[gnu::always_inline]] inline bool form_holds(const call_form& f, const call_parm* parms) {
+    const std::uint8_t* const memory = basicvars.memory;
+    auto word = [memory](waddr at) {
+        std::uint32_t v;
+        std::memcpy(&v, memory + at, 4);
+        return v;
+    };
+    auto pair = [memory](waddr at) {
+        std::uint64_t v;
+        std::memcpy(&v, memory + at, 8);
+        return v;
+    };
+    const waddr record = f.record, info = f.info;
+    const std::uint32_t count = f.count;
+    if (word(f.position + 1) != record || pair(record + vr_type) != f.type_name || word(record + vr_value) != info ||
+        pair(info + pf_body) != f.body_count || pair(info + pf_simple) != f.simple_first)
+        return false;
+    for (std::uint32_t n = 0; n < count; n++) {
+        const call_parm& q = parms[n];
+        if (pair(q.formal + fp_next) != q.link || word(q.formal + fp_address) != q.address) return false;
+    }
+    return call_room(count);   // when short, the general way fails at the push that overflows
+}
+
+// A call through a form whose arguments must be evaluated first: false, with nothing changed,
+// when the general way must make it.
+[[gnu::noinline]] bool run_form(const call_form& f) {
+    const call_parm* parms = parm_pool.data() + f.parms;
+    if (!form_holds(f, parms)) return false;
+    const std::uint8_t* const memory = basicvars.memory;
+    arg_value values[most_parms];
+    for (std::uint32_t n = 0; n < f.count; n++) {
+        const call_parm& q = parms[n];
+        arg_value& v = values[n];
+        switch (q.kind) {
+        case arg_int:
+            v.is_int = true;
+            std::memcpy(&v.i, memory + q.source, 4);
+            break;
+        case arg_float:
+            v.is_int = false;
+            std::memcpy(&v.d, memory + q.source, 8);
+            break;
+        case arg_iconst:
+            v.is_int = true;
+            v.i = q.k;
+            break;
+        case arg_fconst:
+            v.is_int = false;
+            v.d = q.f;
+            break;
+        default: {
+            basicvars.current = q.source;
+            fast_number r;
+            if (!fast_expression(r) || basicvars.current != q.end) {
+                basicvars.current = f.position;   // decoded forms have no effects: nothing to undo
+                return false;
+            }
+            v = {r.is_int, r.i, r.d};
+        }
+        }
+    }
+    enter_form(f, parms, values);
+    return true;
+}
+
+// True when the arguments can be read as their formals are bound: each is a variable or a
+// constant of a type its formal takes without a conversion that can fail, and no formal bound
+// before it (a later one) is its variable.
+bool is_direct(const call_parm* parms, std::uint32_t count) {
+    for (std::uint32_t n = 0; n < count; n++) {
+        const call_parm& q = parms[n];
+        bool int_formal = q.type == vt_intword;
+        if (q.kind == arg_expr || (int_formal && (q.kind == arg_float || q.kind == arg_fconst))) return false;
+        if (q.kind != arg_int && q.kind != arg_float) continue;
+        std::uint32_t size = q.kind == arg_int ? 4 : 8;
+        for (std::uint32_t m = n + 1; m < count; m++) {
+            std::uint32_t formal_size = parms[m].type == vt_intword ? 4 : 8;
+            if (parms[m].address < q.source + size && q.source < parms[m].address + formal_size) return false;
+        }
+    }
+    return true;
+}
+
+// What an argument that ran from `p` to `end` consists of.
+void classify(call_parm& q, waddr p, waddr end) {
+    q.kind = arg_expr;
+    q.source = p;
+    q.end = end;
+    std::uint32_t length = end - p;
+    switch (byte_at(p)) {
+    case tk_staticvar:
+        if (length == 2 && byte_at(p + 1) < static_var_count) {
+            q.kind = arg_int;
+            q.source = static_value(byte_at(p + 1));
+        }
+        break;
+    case tk_intvar:
+    case tk_floatvar: {
+        bool is_int = byte_at(p) == tk_intvar;
+        waddr a = get_address(p);
+        if (length == 5 && in_arena(a, is_int ? 4 : 8)) {
+            q.kind = is_int ? arg_int : arg_float;
+            q.source = a;
+        }
+        break;
+    }
+    case tk_intzero:
+    case tk_intone:
+        if (length == 1) {
+            q.kind = arg_iconst;
+            q.k = byte_at(p) == tk_intone ? 1 : 0;
+        }
+        break;
+    case tk_smallconst:
+        if (length == 2) {
+            q.kind = arg_iconst;
+            q.k = std::int32_t(byte_at(p + 1)) + 1;
+        }
+        break;
+    case tk_intconst:
+        if (length == 5) {
+            q.kind = arg_iconst;
+            q.k = get_intvalue(p);
+        }
+        break;
+    case tk_floatzero:
+    case tk_floatone:
+        if (length == 1) {
+            q.kind = arg_fconst;
+            q.f = byte_at(p) == tk_floatone ? 1.0 : 0.0;
+        }
+        break;
+    case tk_floatconst:
+        if (length == 9) {
+            q.kind = arg_fconst;
+            q.f = get_fpvalue(p);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The first call at a position: decodes the form while making the call through it, or returns
+// false, with nothing changed, for the general way.
+[[gnu::noinline]] bool first_call(waddr token) {
+    if (token < basicvars.program_start || token >= basicvars.top) return false;   // forms are for program lines
+    if (parm_pool.size() > parm_pool_limit) forget_call_forms();
+    std::uint32_t index = token & (form_count - 1);
+    call_form& f = forms[index];
+    if (f.position == token) {
+        if (f.tries >= form_tries) return false;
+    } else {
+        if (f.position == null_addr) used_forms.push_back(index);
+        f = call_form{};
+        f.position = token;
+    }
+    forms_kept = true;
+    std::size_t mark = parm_pool.size();
+    auto give_up = [&f, token, mark](bool for_good) {
+        parm_pool.resize(mark);
+        f.tries = for_good ? form_tries : std::uint8_t(f.tries + 1);
+        basicvars.current = token;
+        return false;
+    };
+    waddr record = get_address(token);
+    if (!in_arena(record, variable_record_size) || gets32(record + vr_type) != vt_proc) return give_up(true);
+    waddr info = get32(record + vr_value), name = get32(record + vr_name);
+    if (!in_arena(info, procfn_info_size) || !in_arena(name, 1)) return give_up(true);
+    std::uint32_t count = get32(info + pf_parmcount);
+    waddr first = get32(info + pf_parms), body = get32(info + pf_body);
+    if (count > most_parms || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
+    if (!call_room(count)) {   // the general way fails at the push that overflows
+        basicvars.current = token;
+        return false;
+    }
+    f.record = record;
+    f.info = info;
+    f.name = name;
+    f.body = body;
+    f.first = first;
+    f.count = count;
+    f.parms = std::uint32_t(mark);
+    auto pair = [](std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; };
+    f.type_name = pair(vt_proc, name);
+    f.body_count = pair(body, count);
+    f.simple_first = pair(get32(info + pf_simple), first);
+    arg_value values[most_parms];
+    waddr p = token + 5;
+    if (count == 0) {
+        if (byte_at(p) == '(') return give_up(true);
+    } else {
+        if (byte_at(p) != '(') return give_up(true);
+        p++;
+        waddr formal = first;
+        for (std::uint32_t n = 0; n < count; n++) {
+            if (!in_arena(formal, formal_param_size)) return give_up(true);
+            call_parm q;
+            q.formal = formal;
+            q.next = get32(formal + fp_next);
+            q.type = get32(formal + fp_type);
+            q.address = get32(formal + fp_address);
+            q.link = q.next | std::uint64_t(q.type) << 32;
+            if ((q.type != vt_intword && q.type != vt_float) || !in_arena(q.address, q.type == vt_intword ? 4 : 8) ||
+                (q.next == null_addr) != (n == count - 1))
+                return give_up(true);
+            basicvars.current = p;
+            fast_number r;
+            if (!fast_expression(r)) return give_up(false);
+            values[n] = {r.is_int, r.i, r.d};
+            waddr end = basicvars.current;
+            classify(q, p, end);
+            std::uint8_t b = byte_at(end);
+            if (n == count - 1 ? b != ')' : b != ',' || byte_at(end + 1) == ')') return give_up(true);
+            parm_pool.push_back(q);
+            p = end + 1;
+            formal = q.next;
+        }
+    }
+    if (!isateol(p)) return give_up(true);
+    f.after = p;
+    f.usable = true;
+    f.direct = is_direct(parm_pool.data() + f.parms, count);
+    keep_fast_forms();   // a write into the lines drops the forms
+    enter_form(f, parm_pool.data() + f.parms, values);
+    return true;
+}
+
+[[gnu::noinline]] bool slower_call(waddr token) {
+    const call_form& f = forms[token & (form_count - 1)];
+    if (f.position == token && f.usable) return run_form(f);
+    return first_call(token);
+}
+
+[[gnu::always_inline]] inline bool fast_call(waddr token) {
+    const call_form& f = forms[token & (form_count - 1)];
+    if (f.position == token && f.direct) [[likely]] {
+        const call_parm* parms = parm_pool.data() + f.parms;
+        if (!form_holds(f, parms)) [[unlikely]]
+            return false;
+        enter_direct(f, parms);
+        return true;
+    }
+    return slower_call(token);
+}
+
+// The general call: arguments bound one by one through push_parameters.
+void call_procedure(waddr token, bool from_on) {
     waddr record = byte_at(token) == tk_xprocfn ? resolve_procfn(token, false) : procfn_record(token, false);
     waddr info = get32(record + vr_value), name = get32(record + vr_name);
     std::int32_t count = gets32(info + pf_parmcount);
@@ -164,6 +620,50 @@ void enter_procedure(waddr token, bool from_on) {
     basicvars.current = body;
 }
 
+// Keeps the form of the plain LOCAL statement at `position`, which ends at `after`.
+[[gnu::noinline]] void keep_local_form(waddr position, waddr after, const local_var* vars, std::uint32_t count) {
+    if (local_pool.size() > parm_pool_limit) forget_call_forms();
+    std::uint32_t index = position & (local_form_count - 1);
+    local_form& l = local_forms[index];
+    if (l.position == null_addr) used_local_forms.push_back(index);
+    l.position = position;
+    l.after = after;
+    l.count = count;
+    l.vars = std::uint32_t(local_pool.size());
+    local_pool.insert(local_pool.end(), vars, vars + count);
+    forms_kept = true;
+    keep_fast_forms();   // a write into the lines drops the forms
+}
+
+}  // namespace
+
+void forget_call_forms() {
+    if (!forms_kept) return;
+    forms_kept = false;
+    for (std::uint32_t index : used_forms) forms[index] = call_form{};
+    used_forms.clear();
+    parm_pool.clear();
+    for (std::uint32_t index : used_local_forms) local_forms[index] = local_form{};
+    used_local_forms.clear();
+    local_pool.clear();
+}
+
+waddr innermost_fn_block() {
+    waddr block = basicvars.proc_block;
+    while (block != 0) {
+        if (call_kind(block) == item_fn) return block;
+        waddr outer = get32(block);
+        if (outer != 0 && outer <= block) internal_error(module_name);
+        block = outer;
+    }
+    return 0;
+}
+
+void enter_procedure(waddr token, bool from_on) {
+    check_escape();
+    call_procedure(token, from_on);
+}
+
 // ---- statement handlers ----
 // Entered with current at their token; they leave current at the end of the statement or at
 // the statement control passes to; failures go through error().
@@ -171,29 +671,35 @@ void enter_procedure(waddr token, bool from_on) {
 void exec_xproc() { enter_procedure(basicvars.current, false); }
 
 void exec_proc() {
-    if (byte_at(basicvars.current) != tk_procfn) bad_syntax();
-    enter_procedure(basicvars.current, false);
+    waddr token = basicvars.current;
+    if (byte_at(token) != tk_procfn) bad_syntax();
+    check_escape();
+    if (!fast_call(token)) call_procedure(token, false);
 }
 
 void exec_endproc() {
-    waddr block = basicvars.proc_block;
-    if (block == 0) error(err_endproc);
     call_block back;
-    // LOCALs above the call block are usually plain variables: restored before the block is read.
-    waddr top = get_stacktop();
-    if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
-        if (call_kind(block) == item_fn) error(err_endproc);
-        restore_plain_locals(std::numeric_limits<int>::max());
-    }
-    if (!pop_proc_frame(back)) {
-        if (call_kind(block) == item_fn) error(err_endproc);
-        restore_plain_locals(std::numeric_limits<int>::max());
-        if (!pop_proc_frame(back)) {
-            if (get_topitem() != item_proc) empty_stack(item_proc);
-            back = pop_proc();
+    int left = end_proc_call(back);
+    if (left < 0) [[unlikely]] {
+        waddr block = basicvars.proc_block;
+        if (block == 0) error(err_endproc);
+        // LOCALs above the call block are usually plain variables: restored before the block is read.
+        waddr top = get_stacktop();
+        if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
+            if (call_kind(block) == item_fn) error(err_endproc);
+            restore_plain_locals(std::numeric_limits<int>::max());
         }
+        if (!pop_proc_frame(back)) {
+            if (call_kind(block) == item_fn) error(err_endproc);
+            restore_plain_locals(std::numeric_limits<int>::max());
+            if (!pop_proc_frame(back)) {
+                if (get_topitem() != item_proc) empty_stack(item_proc);
+                back = pop_proc();
+            }
+        }
+        left = back.parm_count;
     }
-    if (back.parm_count > 0) restore_parameters(back.parm_count);
+    if (left > 0) restore_parameters(left);
     drop_finished_handler();
     waddr to = checked_position(back.return_pos);
     trace_leaving(back.name, to);
@@ -210,53 +716,44 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    if (fast_expression(fast)) [[likely]] {
-        call_block back;
-        if (!pop_fn_frame(back)) [[unlikely]] {
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (get_topitem() != item_fn) empty_stack(item_fn);
-            back = pop_fn();
-        }
-        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
-        drop_finished_handler();
-        if (fast.is_int) push_int(fast.i);
-        else push_float(fast.d);
-        waddr to = checked_position(back.return_pos);
-        trace_leaving(back.name, to);
-        basicvars.current = to;
-        return;
-    }
-    general_expression();
-    stack_item_kind kind = get_topitem();
+    stack_item_kind kind;
     std::int32_t ival = 0;
     double fval = 0.0;
     string_value text{0, nullstring};
-    switch (kind) {
-        case item_int:
-            ival = pop_int();
-            break;
-        case item_float:
-            fval = pop_float();
-            break;
-        case item_string: {
-            // The text may belong to a LOCAL or a parameter that is about to be restored.
-            string_value s = pop_string();
-            text.length = s.length;
-            if (s.length > 0) {
-                text.text = alloc_string(s.length);
-                std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+    if (fast_expression(fast)) [[likely]] {
+        kind = fast.is_int ? item_int : item_float;
+        ival = fast.i;
+        fval = fast.d;
+    } else {
+        general_expression();
+        kind = get_topitem();
+        switch (kind) {
+            case item_int:
+                ival = pop_int();
+                break;
+            case item_float:
+                fval = pop_float();
+                break;
+            case item_string: {
+                // The text may belong to a LOCAL or a parameter that is about to be restored.
+                string_value s = pop_string();
+                text.length = s.length;
+                if (s.length > 0) {
+                    text.text = alloc_string(s.length);
+                    std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+                }
+                kind = item_strtemp;
+                break;
             }
-            kind = item_strtemp;
-            break;
+            case item_strtemp:
+                text = pop_string();
+                break;
+            default:
+                error(err_numstr);
         }
-        case item_strtemp:
-            text = pop_string();
-            break;
-        default:
-            error(err_numstr);
     }
     call_block back;
-    if (!pop_fn_frame(back)) {
+    if (!pop_fn_call(back)) [[unlikely]] {
         restore_plain_locals(std::numeric_limits<int>::max());
         if (get_topitem() != item_fn) empty_stack(item_fn);
         back = pop_fn();
@@ -265,7 +762,7 @@ void exec_fnreturn() {
     drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);
-    } else if (kind == item_float) {
+    } else if (kind == item_float) [[likely]] {
         push_float(fval);
     } else {
         push_strtemp(text.length, text.text);
@@ -321,8 +818,16 @@ void exec_def() {
 }
 
 void exec_local() {
-    basicvars.current++;
-    std::uint8_t b = byte_at(basicvars.current);
+    waddr position = basicvars.current;
+    if (const local_form* l = local_form_at(position);
+        l != nullptr && basicvars.proc_block != 0 && stack_room(local_entry_size * l->count)) [[likely]] {
+        basicvars.stack_top = save_locals(*l, basicvars.memory, basicvars.stack_top);
+        basicvars.current = l->after;
+        return;
+    }
+    waddr p = position + 1;
+    basicvars.current = p;
+    std::uint8_t b = byte_at(p);
     if (b == tk_data) {
         basicvars.current = skip_token(basicvars.current);  // DATA keeps the rest of the line
         check_ateol();
@@ -336,27 +841,72 @@ void exec_local() {
         return;
     }
     if (basicvars.proc_block == 0) error(err_local);
-    for (;;) {
-        // Plain integer and float variables, the usual LOCALs, need no general lvalue parse.
-        waddr p = basicvars.current;
-        std::uint8_t token = byte_at(p);
-        if (token == tk_staticvar && byte_at(p + 1) < static_var_count) {
-            basicvars.current = p + 2;
-            waddr address = static_value(byte_at(p + 1));   // always in the static area
-            save_int(lvalue{vt_intword, address}, gets32(address));
-            put32(address, 0);
-        } else if ((token == tk_intvar || token == tk_floatvar) &&
-                   in_arena(get_address(p), token == tk_intvar ? 4 : 8)) {
-            basicvars.current = p + 5;
-            make_local(lvalue{token == tk_intvar ? vt_intword : vt_float, get_address(p)});
-        } else {
-            lvalue place;
-            {
-                making_local flag;
-                get_lvalue(place);
+    {
+        // Plain integer and float variables, the usual LOCALs, are saved straight; the state is
+        // kept in locals, since the stores through the byte pointer could alias basicvars. A
+        // statement of nothing else is decoded for the next time.
+        std::uint8_t* const memory = basicvars.memory;
+        auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+        const waddr statics = basicvars.statics_base, floor = basicvars.heap_limit;
+        waddr e = basicvars.stack_top;
+        local_var seen[most_locals];
+        std::uint32_t count = 0;
+        for (;;) {
+            std::uint8_t token = memory[p];
+            waddr address, next;
+            std::uint32_t type;
+            if (token == tk_staticvar && memory[p + 1] < static_var_count) {
+                address = statics + 8 * std::uint32_t(memory[p + 1]);
+                type = vt_intword;
+                next = p + 2;
+            } else if (token == tk_intvar || token == tk_floatvar) {
+                address = get_address(p);
+                type = token == tk_intvar ? vt_intword : vt_float;
+                if (!in_arena(address, type == vt_intword ? 4 : 8)) break;
+                next = p + 5;
+            } else {
+                break;
             }
-            make_local(place);
+            if (std::uint64_t(e) < std::uint64_t(floor) + local_entry_size) [[unlikely]] {
+                basicvars.stack_top = e;
+                basicvars.current = next;
+                stack_full();
+            }
+            e -= local_entry_size;
+            put(e, item_local);
+            put(e + 4, type);
+            put(e + 8, address);
+            if (type == vt_intword) {
+                std::memcpy(memory + e + 12, memory + address, 4);
+                put(e + 16, 0);
+                put(address, 0);
+            } else {
+                std::memcpy(memory + e + 12, memory + address, 8);
+                std::memset(memory + address, 0, 8);
+            }
+            if (count < most_locals) seen[count] = {type, address};
+            count++;
+            p = next;
+            if (memory[p] != ',') {
+                basicvars.stack_top = e;
+                basicvars.current = p;
+                check_ateol();
+                if (count <= most_locals && position >= basicvars.program_start && position < basicvars.top)
+                    keep_local_form(position, p, seen, count);
+                return;
+            }
+            p++;
         }
+        basicvars.stack_top = e;
+        basicvars.current = p;
+    }
+    for (;;) {
+        lvalue place;
+        {
+            making_local flag;
+            get_lvalue(place);
+        }
+        make_local(place);
         if (byte_at(basicvars.current) != ',') break;
         basicvars.current++;
     }

@@ -434,7 +434,11 @@ void exec_onerror() {
         set_local_error();
         skip_to_eol();
     } else if (token == tk_off) {
+        // The handler goes; the context a later ON ERROR LOCAL resumes in (this FN call's, or the
+        // program's) stays what it is.
+        std::uint32_t restart = basicvars.local_restart;
         clear_error();
+        basicvars.local_restart = restart;
         basicvars.current++;
         check_ateol();
     } else {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/errors.h"
@@ -84,6 +85,7 @@ constexpr std::array<stack_item_kind, 8> arraytemptype{item_none,           item
 // Entry layouts of the saved values.
 constexpr std::uint32_t local_type = 4, local_address = 8, local_value = 12;
 static_assert(entrysize[item_local] == local_entry_size && local_value + 8 == local_entry_size);
+static_assert(entrysize[item_proc] == proc_entry_size);
 constexpr std::uint32_t retparm_ftype = 4, retparm_faddress = 8, retparm_ctype = 12, retparm_caddress = 16,
                         retparm_value = 20;
 constexpr std::uint32_t error_islocal = 4, error_handler_field = 8, error_level = 12;
@@ -604,12 +606,11 @@ void write_fn_block(waddr e, waddr name, std::int32_t parm_count) {
 
 void push_fn(waddr name, std::int32_t parm_count) { write_fn_block(push_control(item_fn), name, parm_count); }
 
-waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
+namespace {
+
+[[gnu::always_inline]] inline waddr write_fn_frame(waddr top, waddr name, std::int32_t parm_count,
+                                                   std::uint32_t restart_id) {
     constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
-    const waddr top = basicvars.stack_top;
-    // make_opstack, called after the call block, is the strictest of the three checks
-    if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + fn_size + opstack_size + opstack_spare) [[unlikely]]
-        return null_addr;
     // Everything is read before the first store: the stores go through a byte pointer, after
     // which the compiler would read basicvars again.
     const waddr e = top - fn_size, p = e + item_payload, ops = e - opstack_size, r = ops - restart_size;
@@ -635,6 +636,18 @@ waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_i
     basicvars.operator_limit = ops + item_payload + 19 * 4;
     basicvars.stack_top = r;
     return r + item_payload;
+}
+
+// make_opstack, called after the call block, is the strictest of the three checks
+constexpr std::uint32_t fn_frame_room = entrysize[item_fn] + opstack_size + opstack_spare;
+
+}  // namespace
+
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
+    const waddr top = basicvars.stack_top;
+    if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + fn_frame_room) [[unlikely]]
+        return null_addr;
+    return write_fn_frame(top, name, parm_count, restart_id);
 }
 
 namespace {
@@ -672,24 +685,50 @@ call_block pop_fn() {
     return b;
 }
 
-bool pop_fn_frame(call_block& back) {
+bool pop_fn_call(call_block& back) {
     constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
-    waddr top = basicvars.stack_top;
-    waddr p = basicvars.proc_block;
+    // Everything in locals: reads through the byte pointer would otherwise be repeated.
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr top = basicvars.stack_top, p = basicvars.proc_block, limit = basicvars.safe_stack;
+    auto word = [memory](waddr a) {
+        std::uint32_t v;
+        std::memcpy(&v, memory + a, 4);
+        return v;
+    };
     waddr after = p + entrysize[item_fn] - item_payload;   // the end of the call block
-    if (p != top + above + item_payload || after > basicvars.safe_stack || gets32(top) != item_restart ||
-        gets32(top + entrysize[item_restart]) != item_opstack || gets32(p - item_payload) != item_fn)
+    if (p != top + above + item_payload || after > limit || word(top) != item_restart ||
+        word(top + entrysize[item_restart]) != item_opstack || word(p - item_payload) != item_fn)
         return false;
-    waddr last = get32(p + cb_last), optop = get32(p + cb_optop), oplimit = get32(p + cb_oplimit);
-    waddr to = get32(p + cb_return);
-    if ((last != null_addr && (last < after || last >= basicvars.safe_stack)) || optop > oplimit ||
-        optop < after || oplimit >= basicvars.safe_stack || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
+    waddr last = word(p + cb_last), optop = word(p + cb_optop), oplimit = word(p + cb_oplimit);
+    waddr to = word(p + cb_return);
+    if ((last != null_addr && (last < after || last >= limit)) || optop > oplimit || optop < after ||
+        oplimit >= limit || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
         return false;   // the general removal reports it
-    back = {last, to, gets32(p + cb_parmcount), get32(p + cb_name)};
+    back = {last, to, std::int32_t(word(p + cb_parmcount)), word(p + cb_name)};
     basicvars.operator_top = optop;
     basicvars.operator_limit = oplimit;
-    basicvars.local_restart = get32(p + cb_restart);
+    basicvars.local_restart = word(p + cb_restart);
     basicvars.proc_block = last;
+    if (back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
+        word(after) == item_local) {
+        // as restore_fn_parameters would restore it
+        const std::uint32_t type = word(after + local_type);
+        const waddr address = word(after + local_address), statics = basicvars.statics_base,
+                    lomem = basicvars.lomem, end = basicvars.workspace_end;
+        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
+            return address - statics <= 8 * static_var_count - bytes ||
+                   (address >= lomem && address <= end && bytes <= end - address);
+        };
+        if (type == vt_intword && placed(4)) {
+            std::memcpy(memory + address, memory + after + local_value, 4);
+            back.parm_count = 0;
+            after += local_entry_size;
+        } else if (type == vt_float && placed(8)) {
+            std::memcpy(memory + address, memory + after + local_value, 8);
+            back.parm_count = 0;
+            after += local_entry_size;
+        }
+    }
     basicvars.stack_top = after;
     return true;
 }
@@ -880,26 +919,25 @@ namespace {
     const waddr limit = basicvars.safe_stack, statics = basicvars.statics_base, lomem = basicvars.lomem,
                 end = basicvars.workspace_end;
     constexpr std::uint32_t size = entrysize[item_local];
+    // the kind and type words of a save, read as one
+    constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
+                            float_save = item_local | std::uint64_t(vt_float) << 32;
     waddr e = basicvars.stack_top;
     int done = 0;
     for (; done < n; done++) {
-        if (limit - e < size || e >= limit) break;
-        auto word = [memory, e](std::uint32_t offset) {
-            std::uint32_t v;
-            std::memcpy(&v, memory + e + offset, 4);
-            return v;
-        };
-        if (word(0) != item_local) break;
-        std::uint32_t type = word(local_type);
-        waddr address = word(local_address);
+        if (e >= limit || limit - e < size) break;
+        std::uint64_t head;
+        std::memcpy(&head, memory + e, 8);
+        waddr address;
+        std::memcpy(&address, memory + e + local_address, 4);
         // a static variable, or one in the workspace: anything else is the general removal's
         auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
             return address - statics <= 8 * static_var_count - bytes ||
                    (address >= lomem && address <= end && bytes <= end - address);
         };
-        if (type == vt_intword && placed(4)) {
+        if (head == int_save && placed(4)) {
             std::memcpy(memory + address, memory + e + local_value, 4);
-        } else if (type == vt_float && placed(8)) {
+        } else if (head == float_save && placed(8)) {
             std::memcpy(memory + address, memory + e + local_value, 8);
         } else {
             break;
@@ -912,6 +950,71 @@ namespace {
 }  // namespace
 
 int restore_plain_locals(int n) { return restore_plain(n); }
+
+int end_proc_call(call_block& back) {
+    // All in locals, as in restore_plain: the stores go through a byte pointer.
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr block = basicvars.proc_block, limit = basicvars.safe_stack;
+    waddr e = basicvars.stack_top;
+    auto word = [memory](waddr at) {
+        std::uint32_t v;
+        std::memcpy(&v, memory + at, 4);
+        return v;
+    };
+    constexpr std::uint32_t size = entrysize[item_local];
+    // the innermost call must be a PROC whose block lies in the stack
+    if (block < e + item_payload || limit < proc_entry_size || block > limit - (proc_entry_size - item_payload) ||
+        word(block - item_payload) != item_proc)
+        return -1;
+    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
+    // Restores the plain save at `at`, as restore_plain does; false for anything else.
+    auto restore_save = [memory, statics, lomem, end](waddr at) {
+        constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
+                                float_save = item_local | std::uint64_t(vt_float) << 32;
+        std::uint64_t head;
+        std::memcpy(&head, memory + at, 8);
+        waddr address;
+        std::memcpy(&address, memory + at + local_address, 4);
+        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
+            return address - statics <= 8 * static_var_count - bytes ||
+                   (address >= lomem && address <= end && bytes <= end - address);
+        };
+        if (head == int_save && placed(4)) {
+            std::memcpy(memory + address, memory + at + local_value, 4);
+            return true;
+        }
+        if (head == float_save && placed(8)) {
+            std::memcpy(memory + address, memory + at + local_value, 8);
+            return true;
+        }
+        return false;
+    };
+    // The LOCALs above the block (restore_plain_locals). Every save that starts below the block
+    // ends inside the stack, since the block does; stopping at the block restores a first part
+    // of what restore_plain_locals would, and the general way carries on from there.
+    const waddr entry = block - item_payload;
+    while (e < entry && restore_save(e)) e += size;
+    basicvars.stack_top = e;
+    if (e != entry) return -1;
+    // the block (pop_proc_frame)
+    const waddr after = e + proc_entry_size;
+    const waddr last = word(block + cb_last), to = word(block + cb_return);
+    if ((last != null_addr && (last < after || last >= limit)) || !in_arena(to, 1)) return -1;
+    back = {last, to, std::int32_t(word(block + cb_parmcount)), word(block + cb_name)};
+    basicvars.proc_block = last;
+    // the parameters (the plain part of restore_parameters), when all their saves fit in the stack
+    e = after;
+    basicvars.stack_top = e;
+    int left = back.parm_count;
+    if (left <= 0) return 0;
+    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(left) > limit) return left;
+    while (left > 0 && restore_save(e)) {
+        e += size;
+        left--;
+    }
+    basicvars.stack_top = e;
+    return left;
+}
 
 void restore_parameters(int n) {
     n -= restore_plain(n);

@@ -81,8 +81,10 @@ call_block pop_proc();
 call_block pop_fn();
 // The usual end of an FN call in one step: when nothing but the call's own context and operator
 // stack lies above its block (the innermost call), removes all three as empty_stack and pop_fn
-// would and returns true; false, with nothing changed, when the general way must do it.
-bool pop_fn_frame(call_block& back);
+// would and returns true; false, with nothing changed, when the general way must do it. When the
+// save of the call's single plain formal lies just above the block, it is restored too, as
+// restore_fn_parameters would restore it, and `back.parm_count` is then 0.
+bool pop_fn_call(call_block& back);
 // The same for a PROC call whose block is on top of the stack.
 bool pop_proc_frame(call_block& back);
 waddr push_gosub();
@@ -107,6 +109,7 @@ waddr pop_data();
 
 // A LOCAL save entry: kind, lvalue type, address, then the old value in an 8-byte slot.
 constexpr std::uint32_t local_entry_size = 20;
+constexpr std::uint32_t proc_entry_size = 20;   // a PROC block with its kind word
 [[noreturn]] void stack_full();
 // True when `bytes` more can be pushed (grow's check).
 inline bool stack_room(std::uint32_t bytes) {
@@ -150,6 +153,12 @@ void restore_fn_parameters(int n);
 // Restores up to `n` LOCAL saves of plain integer and float variables from the top, stopping at
 // anything else; returns how many it restored.
 int restore_plain_locals(int n);
+// The usual end of a PROC call: restores the plain LOCAL saves above the innermost call's block
+// (as restore_plain_locals would), removes the block as pop_proc_frame would, and restores the
+// plain saves of its parameters. Returns how many parameter saves are left for restore_parameters,
+// or -1 when the innermost call is not a PROC block on top of its LOCALs: then the general way
+// must end the call, and the plain LOCALs restored already are those it would restore first.
+int end_proc_call(call_block& back);
 
 waddr alloc_stackmem(std::uint32_t size);      // 0 when it does not fit
 waddr alloc_stackstrmem(std::uint32_t size);
