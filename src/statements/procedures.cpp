@@ -182,6 +182,9 @@ call_form forms[form_count];
 std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting touches only them
 std::vector<call_parm> parm_pool;
 bool forms_kept = false;
+// Counts the droppings of the forms: decoding an argument's expression can drop every form (when
+// the decoded forms fill their pool), the one being used included.
+std::uint32_t forms_generation = 0;
 
 // A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
 // program line: the variables' addresses come from the statement's own tokens, so the form holds
@@ -401,7 +404,8 @@ inline bool call_room(std::uint32_t count) {
         default: {
             basicvars.current = q.source;
             fast_number r;
-            if (!fast_expression(r) || basicvars.current != q.end) {
+            const std::uint32_t generation = forms_generation;
+            if (!fast_expression(r) || basicvars.current != q.end || forms_generation != generation) {
                 basicvars.current = f.position;   // decoded forms have no effects: nothing to undo
                 return false;
             }
@@ -507,10 +511,12 @@ void classify(call_parm& q, waddr p, waddr end) {
     }
     forms_kept = true;
     std::size_t mark = parm_pool.size();
-    auto give_up = [&f, token, mark](bool for_good) {
+    const std::uint32_t generation = forms_generation;
+    auto give_up = [&f, token, mark, generation](bool for_good) {
+        basicvars.current = token;
+        if (forms_generation != generation) return false;   // the form went with the others
         parm_pool.resize(mark);
         f.tries = for_good ? form_tries : std::uint8_t(f.tries + 1);
-        basicvars.current = token;
         return false;
     };
     waddr record = get_address(token);
@@ -556,7 +562,7 @@ void classify(call_parm& q, waddr p, waddr end) {
                 return give_up(true);
             basicvars.current = p;
             fast_number r;
-            if (!fast_expression(r)) return give_up(false);
+            if (!fast_expression(r) || forms_generation != generation) return give_up(false);
             values[n] = {r.is_int, r.i, r.d};
             waddr end = basicvars.current;
             classify(q, p, end);
@@ -640,6 +646,7 @@ void call_procedure(waddr token, bool from_on) {
 void forget_call_forms() {
     if (!forms_kept) return;
     forms_kept = false;
+    ++forms_generation;
     for (std::uint32_t index : used_forms) forms[index] = call_form{};
     used_forms.clear();
     parm_pool.clear();
