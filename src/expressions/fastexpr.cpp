@@ -685,8 +685,6 @@ bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.
 
 // The shapes run without the walk: the integer variable, and the integer variable with a
 // constant (the folded nodes n_iaddk..n_ilek, in the same order).
-enum shape_code : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
-                                 sh_igek, sh_ilek };
 static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
               n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
 
@@ -736,9 +734,9 @@ void set_shape(slot& s) {
 
 // ---- element stores ----
 
-// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
-// integer or float array: both expressions decoded, and the statement known to end after the
-// value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
+// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one- or
+// two-dimensional integer or float array: the expressions decoded, and the statement known to
+// end after the value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
 // The commonest shapes, an integer array with a constant or a variable (plus or minus a
 // constant) as the subscript, are run with the subscript read at once, and with no call at all
 // when the value is a constant or a variable.
@@ -747,6 +745,7 @@ enum store_shape : std::uint8_t {
     store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
     store_variable,   // the same, value an integer variable
     store_tree,       // the same, value an integer tree
+    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
 };
 
 struct store_form {
@@ -758,6 +757,8 @@ struct store_form {
     std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
     std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
     std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
+    std::uint32_t second = 0;     // root of the second subscript of a two-dimensional element
+    std::uint8_t dims = 1;
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
@@ -824,24 +825,40 @@ bool pure(std::uint32_t n) {
     std::int32_t type = gets32(record + vr_type);
     if (type != vt_intarray && type != vt_floatarray) return fail();
     std::uint32_t size = type == vt_intarray ? 4 : 8;
-    if (!take_view(f.view, record, type, size)) return fail();
+    waddr d = get32(record + vr_value);
+    std::uint32_t dims = in_arena(d, array_descriptor_size) ? get32(d + ad_dimcount) : 0;
+    if ((dims != 1 && dims != 2) || !take_view(f.view, record, type, size, dims)) return fail();
     decoder sub{start + 5};
     std::uint32_t subscript = sub.expression();
     if (sub.failed) return fail();
     subscript = sub.as_int(subscript);
-    std::uint8_t op = byte_at(sub.pos + 1);
-    if (byte_at(sub.pos) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
-    decoder val{sub.pos + 2};
+    std::uint32_t second = 0;
+    std::uint32_t depth = sub.depth;
+    waddr after = sub.pos;
+    if (dims == 2) {
+        if (byte_at(after) != ',') return fail();
+        decoder next{after + 1};
+        second = next.expression();
+        if (next.failed) return fail();
+        second = next.as_int(second);
+        if (next.depth > depth) depth = next.depth;
+        after = next.pos;
+    }
+    std::uint8_t op = byte_at(after + 1);
+    if (byte_at(after) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
+    decoder val{after + 2};
     std::uint32_t value = val.expression();
-    if (val.failed || val.pos <= sub.pos + 2 || !isateol(val.pos)) return fail();
-    if (!pure(subscript) || !pure(value)) return fail();
-    std::uint32_t depth = sub.depth > val.depth ? sub.depth : val.depth;
+    if (val.failed || val.pos <= after + 2 || !isateol(val.pos)) return fail();
+    if (!pure(subscript) || (dims == 2 && !pure(second)) || !pure(value)) return fail();
+    if (val.depth > depth) depth = val.depth;
     if (depth > 0xff) return fail();
     f.end = val.pos;
     f.record = record;
     f.subscript = subscript;
     f.offset = 0;
     f.value = value;
+    f.second = second;
+    f.dims = std::uint8_t(dims);
     f.op = op;
     f.depth = std::uint8_t(depth);
     f.int_array = type == vt_intarray;
@@ -852,13 +869,14 @@ bool pure(std::uint32_t n) {
     bool variable = s.op == n_iload;
     bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
     bool constant = s.op == n_iconst;
-    if (f.int_array && f.int_value && (variable || offset || constant)) {
+    if (dims == 1 && f.int_array && f.int_value && (variable || offset || constant)) {
         f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
         f.mask = constant ? 0u : ~0u;
         f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
                    : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
-        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
-        if (f.shape != store_tree) f.value = std::uint32_t(v.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
+                  : v.op == n_ielemv ? store_element : store_tree;
+        if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
     }
     f.position = start;
     f.tried = null_addr;
@@ -887,16 +905,30 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 }
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
-inline bool store_short(const store_form& f) {
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
     std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
+    std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
+    waddr end = f.end;
     std::uint32_t x;
-    if (f.shape == store_constant) x = f.value;
-    else if (f.shape == store_variable) x = get32(f.value);
-    else return store_tree_value(f, e);
-    store_int(e, x, f.op);
-    basicvars.current = f.end;
+    if (f.shape == store_constant) {
+        x = f.value;
+    } else if (f.shape == store_variable) {
+        x = get32(f.value);
+    } else if (f.shape == store_element) {
+        // As simple_element reads it; anything unusual goes the way of any other tree.
+        const node& n = pool[f.value];
+        const element_info& info = views[n.b];
+        std::uint32_t j = get32(n.a) + info.extra;
+        if (!view_holds(info.view, waddr(n.k)) || j >= info.view.count) [[unlikely]]
+            return store_tree_value(f, e);
+        x = get32(info.view.elements + j * 4);
+    } else {
+        return store_tree_value(f, e);
+    }
+    store_int(e, x, op);
+    basicvars.current = end;
     return true;
 }
 
@@ -909,14 +941,20 @@ inline bool store_short(const store_form& f) {
     }
     // The array is checked before the subscript is evaluated, as the general path checks it.
     if (!view_holds(f.view, f.record) &&
-        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
+        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8, f.dims))
         return false;
     if (f.shape != store_trees) return store_short(f);
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
+        // Each subscript is checked before the next is evaluated; the general path reports a bad one.
         std::uint32_t i = std::uint32_t(ileaf(f.subscript));
-        if (i >= f.view.count) return false;   // the general path reports it
+        if (i >= f.view.count) return false;
+        if (f.dims == 2) {
+            std::uint32_t j = std::uint32_t(ileaf(f.second));
+            if (j >= f.view.columns) return false;
+            i = i * f.view.columns + j;
+        }
         if (f.int_array) {
             std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
             store_int(f.view.elements + i * 4, x, f.op);
@@ -982,21 +1020,7 @@ bool fast_walk(const fast_slot& s, fast_number& out);
 
 bool fast_run(const fast_slot& s, fast_number& out) {
     if (s.shape != sh_walk) {
-        std::int32_t v = gets32(s.address), k = s.k, r;
-        switch (s.shape) {
-        case sh_iload: r = v; break;
-        case sh_iaddk: r = wrap_add(v, k); break;
-        case sh_isubk: r = wrap_sub(v, k); break;
-        case sh_iandk: r = v & k; break;
-        case sh_ieqk: r = truth(v == k); break;
-        case sh_igtk: r = truth(v > k); break;
-        case sh_iltk: r = truth(v < k); break;
-        case sh_igek: r = truth(v >= k); break;
-        default: r = truth(v <= k); break;
-        }
-        out.is_int = true;
-        out.i = r;
-        basicvars.current = s.position + s.length;
+        fast_short(s, out);
         return true;
     }
     return fast_walk(s, out);

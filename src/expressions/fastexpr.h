@@ -48,9 +48,39 @@ bool fast_expression_slow(fast_number& out);
 // Evaluates the expression at current through its decoded form. True with the value in `out`
 // and current after the expression; false, with nothing changed, when the general evaluator
 // must do it.
+// The short forms (fast_slot::shape), in order: the variable, and the variable with the constant
+// added, subtracted, ANDed, or compared by =, >, <, >=, <=.
+enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
+                                 sh_igek, sh_ilek };
+
+// Runs a short form where it is wanted, so that each caller's branch on the shape learns the
+// shapes that caller sees.
+[[gnu::always_inline]] inline void fast_short(const fast_slot& slot, fast_number& out) {
+    std::int32_t v = gets32(slot.address), k = slot.k, r;
+    auto sum = [](std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) + std::uint32_t(b)); };
+    switch (slot.shape) {
+    case sh_iload: r = v; break;
+    case sh_iaddk: r = sum(v, k); break;
+    case sh_isubk: r = std::int32_t(std::uint32_t(v) - std::uint32_t(k)); break;
+    case sh_iandk: r = v & k; break;
+    case sh_ieqk: r = v == k ? -1 : 0; break;
+    case sh_igtk: r = v > k ? -1 : 0; break;
+    case sh_iltk: r = v < k ? -1 : 0; break;
+    case sh_igek: r = v >= k ? -1 : 0; break;
+    default: r = v <= k ? -1 : 0; break;
+    }
+    out.is_int = true;
+    out.i = r;
+    basicvars.current = slot.position + slot.length;
+}
+
 inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
     if (slot.position == basicvars.current) [[likely]] {
+        if (slot.shape != sh_walk) [[likely]] {
+            fast_short(slot, out);
+            return true;
+        }
         if (slot.usable) [[likely]]
             return fast_run(slot, out);
         if (slot.tries >= fast_max_tries) return false;   // known not to decode

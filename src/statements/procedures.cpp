@@ -729,53 +729,44 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    if (fast_expression(fast)) [[likely]] {
-        call_block back;
-        if (!pop_fn_call(back)) [[unlikely]] {
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (get_topitem() != item_fn) empty_stack(item_fn);
-            back = pop_fn();
-        }
-        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
-        drop_finished_handler();
-        if (fast.is_int) push_int(fast.i);
-        else push_float(fast.d);
-        waddr to = checked_position(back.return_pos);
-        trace_leaving(back.name, to);
-        basicvars.current = to;
-        return;
-    }
-    general_expression();
-    stack_item_kind kind = get_topitem();
+    stack_item_kind kind;
     std::int32_t ival = 0;
     double fval = 0.0;
     string_value text{0, nullstring};
-    switch (kind) {
-        case item_int:
-            ival = pop_int();
-            break;
-        case item_float:
-            fval = pop_float();
-            break;
-        case item_string: {
-            // The text may belong to a LOCAL or a parameter that is about to be restored.
-            string_value s = pop_string();
-            text.length = s.length;
-            if (s.length > 0) {
-                text.text = alloc_string(s.length);
-                std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+    if (fast_expression(fast)) [[likely]] {
+        kind = fast.is_int ? item_int : item_float;
+        ival = fast.i;
+        fval = fast.d;
+    } else {
+        general_expression();
+        kind = get_topitem();
+        switch (kind) {
+            case item_int:
+                ival = pop_int();
+                break;
+            case item_float:
+                fval = pop_float();
+                break;
+            case item_string: {
+                // The text may belong to a LOCAL or a parameter that is about to be restored.
+                string_value s = pop_string();
+                text.length = s.length;
+                if (s.length > 0) {
+                    text.text = alloc_string(s.length);
+                    std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+                }
+                kind = item_strtemp;
+                break;
             }
-            kind = item_strtemp;
-            break;
+            case item_strtemp:
+                text = pop_string();
+                break;
+            default:
+                error(err_numstr);
         }
-        case item_strtemp:
-            text = pop_string();
-            break;
-        default:
-            error(err_numstr);
     }
     call_block back;
-    if (!pop_fn_call(back)) {
+    if (!pop_fn_call(back)) [[unlikely]] {
         restore_plain_locals(std::numeric_limits<int>::max());
         if (get_topitem() != item_fn) empty_stack(item_fn);
         back = pop_fn();
@@ -784,7 +775,7 @@ void exec_fnreturn() {
     drop_finished_handler();
     if (kind == item_int) {
         push_int(ival);
-    } else if (kind == item_float) {
+    } else if (kind == item_float) [[likely]] {
         push_float(fval);
     } else {
         push_strtemp(text.length, text.text);

@@ -685,11 +685,7 @@ call_block pop_fn() {
     return b;
 }
 
-namespace {
-
-// pop_fn_frame, and with `formals` the save of a single plain formal just above the frame too.
-template <bool formals>
-[[gnu::always_inline]] inline bool take_fn_frame(call_block& back) {
+bool pop_fn_call(call_block& back) {
     constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
     // Everything in locals: reads through the byte pointer would otherwise be repeated.
     std::uint8_t* const memory = basicvars.memory;
@@ -713,7 +709,7 @@ template <bool formals>
     basicvars.operator_limit = oplimit;
     basicvars.local_restart = word(p + cb_restart);
     basicvars.proc_block = last;
-    if (formals && back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
+    if (back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
         word(after) == item_local) {
         // as restore_fn_parameters would restore it
         const std::uint32_t type = word(after + local_type);
@@ -736,12 +732,6 @@ template <bool formals>
     basicvars.stack_top = after;
     return true;
 }
-
-}  // namespace
-
-bool pop_fn_frame(call_block& back) { return take_fn_frame<false>(back); }
-
-bool pop_fn_call(call_block& back) { return take_fn_frame<true>(back); }
 
 bool pop_proc_frame(call_block& back) {
     waddr top = basicvars.stack_top;
