@@ -13,6 +13,7 @@
 // - RETURN inside a function to a GOSUB made outside it: "RETURN encountered outside a
 //   subroutine" (in flow.cpp).
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -182,6 +183,9 @@ call_form forms[form_count];
 std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting touches only them
 std::vector<call_parm> parm_pool;
 bool forms_kept = false;
+// Counts the droppings of the forms: decoding an argument's expression can drop every form (when
+// the decoded forms fill their pool), the one being used included.
+std::uint32_t forms_generation = 0;
 
 // A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
 // program line: the variables' addresses come from the statement's own tokens, so the form holds
@@ -373,8 +377,11 @@ inline bool call_room(std::uint32_t count) {
 
 // A call through a form whose arguments must be evaluated first: false, with nothing changed,
 // when the general way must make it.
-[[gnu::noinline]] bool run_form(const call_form& f) {
-    const call_parm* parms = parm_pool.data() + f.parms;
+[[gnu::noinline]] bool run_form(const call_form& slot) {
+    // The form and its formals are copied: decoding an argument's expression can drop the forms.
+    const call_form f = slot;
+    call_parm parms[most_parms];
+    std::copy_n(parm_pool.data() + f.parms, f.count, parms);
     if (!form_holds(f, parms)) return false;
     const std::uint8_t* const memory = basicvars.memory;
     arg_value values[most_parms];
@@ -492,25 +499,26 @@ void classify(call_parm& q, waddr p, waddr end) {
 }
 
 // The first call at a position: decodes the form while making the call through it, or returns
-// false, with nothing changed, for the general way.
+// false, with nothing changed, for the general way. The form is put together in locals and kept
+// only when the call has been decoded whole: decoding an argument's expression can drop the forms.
 [[gnu::noinline]] bool first_call(waddr token) {
     if (token < basicvars.program_start || token >= basicvars.top) return false;   // forms are for program lines
     if (parm_pool.size() > parm_pool_limit) forget_call_forms();
-    std::uint32_t index = token & (form_count - 1);
-    call_form& f = forms[index];
-    if (f.position == token) {
-        if (f.tries >= form_tries) return false;
-    } else {
-        if (f.position == null_addr) used_forms.push_back(index);
-        f = call_form{};
-        f.position = token;
-    }
-    forms_kept = true;
-    std::size_t mark = parm_pool.size();
-    auto give_up = [&f, token, mark](bool for_good) {
-        parm_pool.resize(mark);
-        f.tries = for_good ? form_tries : std::uint8_t(f.tries + 1);
+    const std::uint32_t index = token & (form_count - 1);
+    if (forms[index].position == token && forms[index].tries >= form_tries) return false;
+    const std::uint32_t generation = forms_generation;
+    auto give_up = [token, index, generation](bool for_good) {
         basicvars.current = token;
+        if (forms_generation != generation) return false;   // the slot went with the others
+        call_form& slot = forms[index];
+        if (slot.position != token) {
+            if (slot.position == null_addr) used_forms.push_back(index);
+            slot = call_form{};
+            slot.position = token;
+        }
+        slot.usable = slot.direct = false;
+        slot.tries = for_good ? form_tries : std::uint8_t(slot.tries + 1);
+        forms_kept = true;
         return false;
     };
     waddr record = get_address(token);
@@ -520,21 +528,20 @@ void classify(call_parm& q, waddr p, waddr end) {
     std::uint32_t count = get32(info + pf_parmcount);
     waddr first = get32(info + pf_parms), body = get32(info + pf_body);
     if (count > most_parms || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
-    if (!call_room(count)) {   // the general way fails at the push that overflows
-        basicvars.current = token;
-        return false;
-    }
+    if (!call_room(count)) return false;   // the general way fails at the push that overflows
+    call_form f;
+    f.position = token;
     f.record = record;
     f.info = info;
     f.name = name;
     f.body = body;
     f.first = first;
     f.count = count;
-    f.parms = std::uint32_t(mark);
     auto pair = [](std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; };
     f.type_name = pair(vt_proc, name);
     f.body_count = pair(body, count);
     f.simple_first = pair(get32(info + pf_simple), first);
+    call_parm parms[most_parms];
     arg_value values[most_parms];
     waddr p = token + 5;
     if (count == 0) {
@@ -545,7 +552,7 @@ void classify(call_parm& q, waddr p, waddr end) {
         waddr formal = first;
         for (std::uint32_t n = 0; n < count; n++) {
             if (!in_arena(formal, formal_param_size)) return give_up(true);
-            call_parm q;
+            call_parm& q = parms[n];
             q.formal = formal;
             q.next = get32(formal + fp_next);
             q.type = get32(formal + fp_type);
@@ -562,7 +569,6 @@ void classify(call_parm& q, waddr p, waddr end) {
             classify(q, p, end);
             std::uint8_t b = byte_at(end);
             if (n == count - 1 ? b != ')' : b != ',' || byte_at(end + 1) == ')') return give_up(true);
-            parm_pool.push_back(q);
             p = end + 1;
             formal = q.next;
         }
@@ -570,9 +576,15 @@ void classify(call_parm& q, waddr p, waddr end) {
     if (!isateol(p)) return give_up(true);
     f.after = p;
     f.usable = true;
-    f.direct = is_direct(parm_pool.data() + f.parms, count);
+    f.direct = is_direct(parms, count);
+    f.parms = std::uint32_t(parm_pool.size());
+    parm_pool.insert(parm_pool.end(), parms, parms + count);
+    call_form& slot = forms[index];
+    if (slot.position == null_addr) used_forms.push_back(index);
+    slot = f;
+    forms_kept = true;
     keep_fast_forms();   // a write into the lines drops the forms
-    enter_form(f, parm_pool.data() + f.parms, values);
+    enter_form(f, parms, values);
     return true;
 }
 
@@ -640,6 +652,7 @@ void call_procedure(waddr token, bool from_on) {
 void forget_call_forms() {
     if (!forms_kept) return;
     forms_kept = false;
+    ++forms_generation;
     for (std::uint32_t index : used_forms) forms[index] = call_form{};
     used_forms.clear();
     parm_pool.clear();
