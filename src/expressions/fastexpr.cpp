@@ -106,6 +106,11 @@ struct element_info {
 };
 std::vector<element_info> views;
 
+// Whether the decoded forms have grown so large that they are all dropped before the next is
+// made. A decoding that fails takes its nodes back but not the views of its element nodes, so
+// both are counted.
+bool pool_full() { return pool.size() > pool_limit || views.size() > pool_limit; }
+
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
 }
@@ -716,7 +721,7 @@ void set_shape(slot& s) {
         s = slot{};
         s.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_at(position);
     }
@@ -815,7 +820,7 @@ bool pure(std::uint32_t n) {
         f.tries = 0;
     }
     f.position = null_addr;
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_store(start);
     }
@@ -1224,7 +1229,7 @@ bool fast_assignment_slow() {
         f = fast_assignment_form{};
         f.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return fast_assignment_slow();
     }

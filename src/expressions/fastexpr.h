@@ -77,7 +77,7 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
     basicvars.current = slot.position + slot.length;
 }
 
-inline bool fast_expression(fast_number& out) {
+[[gnu::always_inline]] inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
     if (slot.position == basicvars.current) [[likely]] {
         if (slot.shape != sh_walk) [[likely]] {
