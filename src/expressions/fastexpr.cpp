@@ -106,6 +106,11 @@ struct element_info {
 };
 std::vector<element_info> views;
 
+// Whether the decoded forms have grown so large that they are all dropped before the next is
+// made. A decoding that fails takes its nodes back but not the views of its element nodes, so
+// both are counted.
+bool pool_full() { return pool.size() > pool_limit || views.size() > pool_limit; }
+
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
 }
@@ -683,6 +688,8 @@ struct decoder {
 
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
+bool pure(std::uint32_t n);
+
 // The shapes run without the walk: the integer variable, and the integer variable with a
 // constant (the folded nodes n_iaddk..n_ilek, in the same order).
 static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
@@ -710,7 +717,7 @@ void set_shape(slot& s) {
         s = slot{};
         s.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_at(position);
     }
@@ -727,6 +734,7 @@ void set_shape(slot& s) {
     s.length = std::uint16_t(d.pos - position);
     s.depth = std::uint8_t(d.depth);
     s.usable = true;
+    s.pure = pure(root);
     set_shape(s);
     fast_program_end = basicvars.top + end_marker_size;
     return &s;
@@ -808,7 +816,7 @@ bool pure(std::uint32_t n) {
         f.tries = 0;
     }
     f.position = null_addr;
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_store(start);
     }
@@ -1049,6 +1057,68 @@ namespace {
 
 }  // namespace
 
+// ---- conditions ----
+
+namespace {
+
+// The truth of an integer root, the commonest (a comparison of a variable with a constant or
+// with another variable) without making the -1 or 0.
+inline bool int_truth(const node& root, std::uint32_t n) {
+    static_assert(n_ile == n_ieq + 5 && n_ilek == n_ieqk + 4 && n_inek == n_ieqk + 5);
+    if (root.op >= n_ieqk && root.op <= n_inek && nodes[root.a].op == n_iload) {
+        std::int32_t v = gets32(waddr(nodes[root.a].k));
+        switch (root.op) {
+        case n_ieqk: return v == root.k;
+        case n_igtk: return v > root.k;
+        case n_iltk: return v < root.k;
+        case n_igek: return v >= root.k;
+        case n_ilek: return v <= root.k;
+        default: return v != root.k;
+        }
+    }
+    if (root.op >= n_ieq && root.op <= n_ile && nodes[root.a].op == n_iload && nodes[root.b].op == n_iload) {
+        std::int32_t l = gets32(waddr(nodes[root.a].k)), r = gets32(waddr(nodes[root.b].k));
+        switch (root.op) {
+        case n_ieq: return l == r;
+        case n_ine: return l != r;
+        case n_igt: return l > r;
+        case n_ilt: return l < r;
+        case n_ige: return l >= r;
+        default: return l <= r;
+        }
+    }
+    if (root.op == n_iload) return gets32(waddr(root.k)) != 0;
+    return iroot(root, n) != 0;
+}
+
+}  // namespace
+
+int fast_truth(const fast_slot& s) {
+    if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return -1;
+    nodes = pool.data();
+    const node& root = nodes[s.root];
+    bool truth;
+    try {
+        if (root.is_int) {
+            truth = int_truth(root, s.root);
+        } else {
+            double d = fval(s.root);
+            truth = std::isnan(d) || std::fabs(d) >= 1.0;   // NaN truncates to the most negative integer
+        }
+    } catch (const abandon_walk&) {
+        return -1;
+    }
+    basicvars.current = s.position + s.length;
+    return truth ? 1 : 0;
+}
+
+int fast_condition_slow() {
+    fast_number n;
+    if (!fast_expression(n)) return -1;
+    if (n.is_int) return n.i != 0;
+    return std::isnan(n.d) || std::fabs(n.d) >= 1.0;
+}
+
 // ---- assignments decoded whole ----
 
 namespace {
@@ -1140,7 +1210,7 @@ bool fast_assignment_slow() {
         f = fast_assignment_form{};
         f.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return fast_assignment_slow();
     }
@@ -1186,7 +1256,28 @@ bool fast_assignment_slow() {
     f.depth = std::uint8_t(d.depth);
     f.target = target;
     f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    // The shapes that need no walk: the same stores the walk would make, from the same reads.
+    const node& e = pool[root];
+    if (int_target && int_value && d.depth == 0) {
+        if (op == '=' && e.op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(e.k);
+        } else if (op == '=' && (e.op == n_iaddk || e.op == n_isubk) && pool[e.a].op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(pool[e.a].k);
+            f.k = e.op == n_iaddk ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        } else if (op != '=' && e.op == n_iconst) {
+            f.kind = fast_assign_shift;
+            f.source = target;
+            f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        }
+    }
     fast_program_end = basicvars.top + end_marker_size;
+    if (f.kind == fast_assign_shift) {
+        put32(f.target, get32(f.source) + std::uint32_t(f.k));
+        basicvars.current = f.next;
+        return true;
+    }
     return run_fast_assignment(f);
 }
 

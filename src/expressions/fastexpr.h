@@ -32,6 +32,7 @@ struct fast_slot {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
     bool usable = false;
+    bool pure = false;            // the tree has no effects: walking it twice is walking it once
     // The commonest forms, an integer variable or one compared with or offset by a constant,
     // are run from here without the walk: `shape` says which (0: walk the tree).
     std::uint8_t shape = 0;
@@ -74,7 +75,7 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
     basicvars.current = slot.position + slot.length;
 }
 
-inline bool fast_expression(fast_number& out) {
+[[gnu::always_inline]] inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
     if (slot.position == basicvars.current) [[likely]] {
         if (slot.shape != sh_walk) [[likely]] {
@@ -96,6 +97,8 @@ struct fast_assignment_form {
     waddr position = null_addr;
     waddr next = null_addr;
     waddr target = null_addr;
+    waddr source = null_addr;     // the variable read by the shapes below
+    std::int32_t k = 0;           // the constant of fast_assign_shift
     std::uint32_t root = 0;
     std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
     std::uint8_t depth = 0;   // as in fast_slot
@@ -104,6 +107,10 @@ struct fast_assignment_form {
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
 extern fast_assignment_form fast_assignments[fast_assignment_count];
 
+// The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):
+// the integer target gets the integer source plus a constant, wrapping.
+inline constexpr std::uint8_t fast_assign_shift = 0xff;
+
 bool run_fast_assignment(const fast_assignment_form& form);
 bool fast_assignment_slow();
 
@@ -111,8 +118,14 @@ bool fast_assignment_slow();
 // current after the statement; false, with nothing changed, when the general path must do it.
 inline bool fast_assignment() {
     const fast_assignment_form& form = fast_assignments[basicvars.current & (fast_assignment_count - 1)];
-    if (form.position == basicvars.current && form.kind != 0) [[likely]]
-        return run_fast_assignment(form);
+    if (form.position == basicvars.current) [[likely]] {
+        if (form.kind == fast_assign_shift) {
+            put32(form.target, get32(form.source) + std::uint32_t(form.k));
+            basicvars.current = form.next;
+            return true;
+        }
+        if (form.kind != 0) return run_fast_assignment(form);
+    }
     return fast_assignment_slow();
 }
 
@@ -124,6 +137,24 @@ bool fast_constant(waddr position, fast_number& value, waddr& end);
 // can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
 extern std::uint32_t fast_generation;
 void keep_fast_forms();
+
+// The truth of the condition (IF, UNTIL, WHILE) at current through its decoded form: 1 or 0, with
+// current after it, as a number is true when it is not 0 (a float truncated toward zero); -1, with
+// nothing changed, when the general evaluator must do it.
+int fast_truth(const fast_slot& slot);
+int fast_condition_slow();
+inline int fast_condition() {
+    const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
+    if (slot.position == basicvars.current) [[likely]] {
+        if (slot.shape != sh_walk) [[likely]] {
+            fast_number n;
+            fast_short(slot, n);
+            return n.i != 0;
+        }
+        if (slot.usable && slot.pure) return fast_truth(slot);
+    }
+    return fast_condition_slow();
+}
 
 // Drops every decoded form.
 void forget_fast_forms();

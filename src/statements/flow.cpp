@@ -85,12 +85,7 @@ bool line_has_case(waddr p) {
 }
 
 // Condition of IF, WHILE, UNTIL: a number, a float truncated toward zero; non-zero is true.
-bool eval_condition() {
-    fast_number fast;
-    if (fast_expression(fast)) {
-        if (fast.is_int) return fast.i != 0;
-        return std::isnan(fast.d) || std::fabs(fast.d) >= 1.0;
-    }
+[[gnu::noinline]] bool general_condition() {
     general_expression();
     switch (get_topitem()) {
         case item_int:
@@ -104,13 +99,21 @@ bool eval_condition() {
     }
 }
 
+[[gnu::always_inline]] inline bool eval_condition() {
+    int truth = fast_condition();
+    if (truth >= 0) [[likely]]
+        return truth != 0;
+    return general_condition();
+}
+
 // The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
 // common cases (a static variable, a variable in the heap) inline.
+template <std::uint32_t size>
 [[gnu::always_inline]] inline waddr control_address(waddr p) {
     constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
-    if (p - basicvars.statics_base <= statics_size - 4) return p;
-    if (p >= basicvars.lomem && p <= basicvars.workspace_end && 4 <= basicvars.workspace_end - p) return p;
-    return checked_varaddr(p, 4);
+    if (p - basicvars.statics_base <= statics_size - size) return p;
+    if (p >= basicvars.lomem && p <= basicvars.workspace_end && size <= basicvars.workspace_end - p) return p;
+    return checked_varaddr(p, size);
 }
 
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
@@ -577,26 +580,44 @@ namespace {
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
-    // its control. The block is read just as the loop below reads it.
+    // The commonest cases first: a plain NEXT closing the innermost loop, an integer or float
+    // variable as its control. The block is read just as next_general reads it.
     waddr innermost = get_stacktop();
-    bool simple = get32(innermost + for_simple) & 0xff;
-    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
-        isateol(basicvars.current + 1)) {
-        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
-        waddr address = control_address(get32(innermost + for_address));
-        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-        put32(address, std::uint32_t(v));
+    std::int32_t kind = gets32(innermost);
+    if (!isateol(basicvars.current + 1)) [[unlikely]]
+        return next_general();
+    bool again;
+    if (kind == item_intfor) [[likely]] {
         std::int32_t limit = gets32(innermost + for_limit);
-        if (step > 0 ? v <= limit : v >= limit) {
-            jump(basicvars.current, checked_position(get32(innermost + for_body)));
-            return;
+        if (get32(innermost + for_simple) & 0xff) {
+            waddr address = control_address<4>(get32(innermost + for_address));
+            std::int32_t v = std::int32_t(get32(address) + 1u);
+            put32(address, std::uint32_t(v));
+            again = v <= limit;
+        } else if (gets32(innermost + for_type) == vt_intword) {
+            std::int32_t step = gets32(innermost + for_step);
+            waddr address = control_address<4>(get32(innermost + for_address));
+            std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+            put32(address, std::uint32_t(v));
+            again = step > 0 ? v <= limit : v >= limit;
+        } else {
+            return next_general();
         }
-        basicvars.current++;
-        pop_for();
+    } else if (kind == item_floatfor && gets32(innermost + for_type) == vt_float) {
+        double limit = getdouble(innermost + for_limit), step = getdouble(innermost + for_step);
+        waddr address = control_address<8>(get32(innermost + for_address));
+        double v = getdouble(address) + step;
+        putdouble(address, v);
+        again = step > 0.0 ? v <= limit : v >= limit;
+    } else {
+        return next_general();
+    }
+    if (again) [[likely]] {
+        jump(basicvars.current, checked_position(get32(innermost + for_body)));
         return;
     }
-    next_general();
+    basicvars.current++;
+    pop_for();
 }
 
 void exec_repeat() {
@@ -876,7 +897,7 @@ case_form* usable_case_form(waddr token, waddr table) {
 
 // After a first walk over a CASE's table (so checked): builds its form unless that has failed
 // too often.
-case_form* new_case_form(waddr token, waddr table) {
+[[gnu::noinline]] case_form* new_case_form(waddr token, waddr table) {
     case_form& f = case_forms[token & (case_form_count - 1)];
     if (f.position != token || f.generation != fast_generation) {
         f.position = token;
@@ -893,24 +914,31 @@ case_form* new_case_form(waddr token, waddr table) {
 // The destination of the CASE with the numeric value `cv` through its form `f` of the table at
 // `table`, or 0 when the table's words have changed and the lists must be walked.
 waddr case_by_form(const case_form& f, waddr table, const fast_number& cv) {
-    std::uint32_t clause = f.count;
+    // Each clause's list word is checked as the walk would read it on its way, then its values
+    // (every clause has at least one, in the order of the clauses).
+    std::uint32_t checked = 0;   // clauses whose word has been checked
     const when_value* v = f.values.data();
     const when_value* end = v + f.values.size();
+    const waddr* list = f.lists.data();
+    waddr words = table + ct_clauses;
     if (f.all_int && cv.is_int) {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (v->value.i == cv.i) break;
         }
     } else {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (same_number(cv, v->value)) break;
         }
     }
-    if (v != end) clause = v->clause;
-    // The words of the table the walk would have read on its way to this clause.
-    std::uint32_t last = clause < f.count ? clause + 1 : f.count;
-    for (std::uint32_t i = 0; i < last; i++) {
-        if (get32(table + ct_clauses + i * ct_pair) != f.lists[i]) return null_addr;
-    }
+    std::uint32_t clause = v != end ? v->clause : f.count;
     if (clause < f.count) {
         if (get32(table + ct_clauses + clause * ct_pair + 4) != f.bodies[clause]) return null_addr;
         return f.bodies[clause];
@@ -1042,7 +1070,13 @@ void exec_goto() {
 void exec_gosub() {
     check_escape();
     waddr token = basicvars.current;
-    waddr dest = line_destination(token + 1);
+    waddr dest;
+    if (byte_at(token + 1) == tk_linenum) [[likely]] {   // as line_destination reads it
+        basicvars.current = token + 6;
+        dest = checked_dest(get_address(token + 1));
+    } else {
+        dest = line_destination(token + 1);
+    }
     check_ateol();
     push_gosub();
     jump(token, dest);

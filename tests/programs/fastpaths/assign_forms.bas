@@ -5,9 +5,9 @@
 50 ON ERROR PRINT "line ";ERL;": ";REPORT$:GOTO 150
 60 A%=0:b%=0:c=0
 70 FOR I%=1 TO 3
-80 A%+=I%:A%-=1:b%=I%*2.6:b%+=0.7:b%-=0.2:c=I%:c+=I%/4:c-=1:D%=A%-b%:e=D%:e+=1:e-=2
+80 A%+=I%:A%-=1:b%=I%*2.6:b%+=0.7:b%-=0.2:c=I%:c+=I%/4:c-=1:D%=A%-b%:e=D%:e+=1:e-=2:F%=D%:G%=F%-5:G%=G%+2
 90 IF I%=2 THEN E%=I%*10 ELSE E%=-I%
-100 PRINT A%;" ";b%;" ";c;" ";D%;" ";e;" ";E%
+100 PRINT A%;" ";b%;" ";c;" ";D%;" ";e;" ";E%;" ";F%;" ";G%
 110 NEXT
 120 X%=&7FFFFFFF:X%+=1:PRINT X%:X%-=1:PRINT X%
 130 @%=5:PRINT 12:@%=&90A:PRINT 12
@@ -23,9 +23,9 @@
 230 y=y+1.5:z%=z%+R%:y+=z%
 240 PRINT y;" ";z%
 250 CLEAR:GOTO 210
-1000 REM expect:          0 2 0.25 -2 -3 -1
-1010 REM expect:          1 5 1.5 -4 -5 20
-1020 REM expect:          3 7 2.75 -4 -5 -3
+1000 REM expect:          0 2 0.25 -2 -3 -1 -2 -5
+1010 REM expect:          1 5 1.5 -4 -5 20 -4 -7
+1020 REM expect:          3 7 2.75 -4 -5 -3 -4 -7
 1030 REM expect: -2147483648
 1040 REM expect: 2147483647
 1050 REM expect:    12
