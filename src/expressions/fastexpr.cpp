@@ -106,6 +106,11 @@ struct element_info {
 };
 std::vector<element_info> views;
 
+// Whether the decoded forms have grown so large that they are all dropped before the next is
+// made. A decoding that fails takes its nodes back but not the views of its element nodes, so
+// both are counted.
+bool pool_full() { return pool.size() > pool_limit || views.size() > pool_limit; }
+
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
 }
@@ -701,6 +706,10 @@ void set_shape(slot& s) {
         s.shape = std::uint8_t(sh_iaddk + (root.op - n_iaddk));
         s.address = waddr(pool[root.a].k);
         s.k = root.k;
+    } else if ((root.op == n_inek || root.op == n_imodk) && pool[root.a].op == n_iload) {
+        s.shape = root.op == n_inek ? sh_inek : sh_imodk;   // n_imodk is made only for a k other than 0 and -1
+        s.address = waddr(pool[root.a].k);
+        s.k = root.k;
     }
 }
 
@@ -712,7 +721,7 @@ void set_shape(slot& s) {
         s = slot{};
         s.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_at(position);
     }
@@ -811,7 +820,7 @@ bool pure(std::uint32_t n) {
         f.tries = 0;
     }
     f.position = null_addr;
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_store(start);
     }
@@ -1188,9 +1197,24 @@ bool run_fast_assignment(const fast_assignment_form& f) {
     } catch (const abandon_walk&) {
         return false;
     }
-    basicvars.current = f.next;
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
     return true;
 }
+
+namespace {
+
+// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
+// the step is better taken when the statement runs (at the end of the program, or where the step
+// would report an error).
+waddr line_after(waddr eol) {
+    waddr line = eol + 1;
+    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
+    std::uint32_t exec = get_exec(line);
+    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
+    return line + exec;
+}
+
+}  // namespace
 
 // Decodes the assignment at current (its variable and operator as the statement handlers read
 // them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
@@ -1205,7 +1229,7 @@ bool fast_assignment_slow() {
         f = fast_assignment_form{};
         f.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return fast_assignment_slow();
     }
@@ -1251,6 +1275,15 @@ bool fast_assignment_slow() {
     f.depth = std::uint8_t(d.depth);
     f.target = target;
     f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    if (byte_at(d.pos) == tk_eol) {
+        // The line step made here once: the lines cannot change while the form is kept. TRACE,
+        // which shows the new line's number, still takes the step.
+        waddr after = line_after(d.pos);
+        if (after != null_addr) {
+            f.next = after;
+            f.eol = d.pos;
+        }
+    }
     // The shapes that need no walk: the same stores the walk would make, from the same reads.
     const node& e = pool[root];
     if (int_target && int_value && d.depth == 0) {
@@ -1270,7 +1303,7 @@ bool fast_assignment_slow() {
     fast_program_end = basicvars.top + end_marker_size;
     if (f.kind == fast_assign_shift) {
         put32(f.target, get32(f.source) + std::uint32_t(f.k));
-        basicvars.current = f.next;
+        basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
         return true;
     }
     return run_fast_assignment(f);

@@ -50,9 +50,9 @@ bool fast_expression_slow(fast_number& out);
 // and current after the expression; false, with nothing changed, when the general evaluator
 // must do it.
 // The short forms (fast_slot::shape), in order: the variable, and the variable with the constant
-// added, subtracted, ANDed, or compared by =, >, <, >=, <=.
+// added, subtracted, ANDed, compared by =, >, <, >=, <=, <>, or MOD the constant.
 enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
-                                 sh_igek, sh_ilek };
+                                 sh_igek, sh_ilek, sh_inek, sh_imodk };
 
 // Runs a short form where it is wanted, so that each caller's branch on the shape learns the
 // shapes that caller sees.
@@ -68,6 +68,8 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
     case sh_igtk: r = v > k ? -1 : 0; break;
     case sh_iltk: r = v < k ? -1 : 0; break;
     case sh_igek: r = v >= k ? -1 : 0; break;
+    case sh_inek: r = v != k ? -1 : 0; break;
+    case sh_imodk: r = v % k; break;   // k is neither 0 nor -1
     default: r = v <= k ? -1 : 0; break;
     }
     out.is_int = true;
@@ -95,7 +97,8 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
 // it was decoded.
 struct fast_assignment_form {
     waddr position = null_addr;
-    waddr next = null_addr;
+    waddr next = null_addr;       // past a ':', or over the end of the line to the next line's first statement
+    waddr eol = null_addr;        // when `next` is on the next line, the end of this one (for TRACE)
     waddr target = null_addr;
     waddr source = null_addr;     // the variable read by the shapes below
     std::int32_t k = 0;           // the constant of fast_assign_shift
@@ -121,7 +124,7 @@ inline bool fast_assignment() {
     if (form.position == basicvars.current) [[likely]] {
         if (form.kind == fast_assign_shift) {
             put32(form.target, get32(form.source) + std::uint32_t(form.k));
-            basicvars.current = form.next;
+            basicvars.current = form.eol != null_addr && (basicvars.trace_flags & 0x02) ? form.eol : form.next;
             return true;
         }
         if (form.kind != 0) return run_fast_assignment(form);

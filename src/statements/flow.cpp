@@ -736,7 +736,11 @@ void exec_singlif() {
     waddr token = basicvars.current;
     basicvars.current = token + 5;
     bool condition = eval_condition();
-    take_if_branch(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+    waddr dest = offset_dest(condition ? token + 1 : token + 3);
+    std::uint8_t b = byte_at(dest);
+    if (b == tk_linenum || b == tk_xlinenum) [[unlikely]]
+        return take_if_branch(token, dest);
+    jump(token, dest);
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.

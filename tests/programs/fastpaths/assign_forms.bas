@@ -1,7 +1,8 @@
 10 REM Assignments to plain numeric variables, each run several times: '=', += and -= of integer
 20 REM and float values into static, integer and float variables, ending at ':', at ELSE and at
 30 REM the end of the line; values out of range and errors after the value, trapped with ERL;
-40 REM variables made afresh by CLEAR at other places, the forms dropped with them.
+40 REM variables made afresh by CLEAR at other places, the forms dropped with them; TRACE of the
+45 REM lines they end.
 50 ON ERROR PRINT "line ";ERL;": ";REPORT$:GOTO 150
 60 A%=0:b%=0:c=0
 70 FOR I%=1 TO 3
@@ -12,12 +13,16 @@
 120 X%=&7FFFFFFF:X%+=1:PRINT X%:X%-=1:PRINT X%
 130 @%=5:PRINT 12:@%=&90A:PRINT 12
 140 T%=0:S%=0
-150 T%=T%+1:IF T%>4 THEN 210
+150 T%=T%+1:IF T%>4 THEN 201
 160 ON T% GOTO 170,180,190,200
 170 FOR K%=1 TO 3:S%=S%+1.5E9:PRINT S%:NEXT:GOTO 150
 180 S%=T% 1:GOTO 150
 190 S%=1/(T%-3) 1:GOTO 150
 200 FOR K%=1 TO 2:S%=1E10*K%-1E10:PRINT S%:NEXT
+201 TRACE ON
+202 FOR K%=1 TO 3
+203 Q%=K%+1
+204 Q%+=2:NEXT:TRACE OFF:PRINT Q%
 210 R%=R%+1:IF R%>3 THEN END
 220 IF R%=2 THEN q=7:r%=8
 230 y=y+1.5:z%=z%+R%:y+=z%
@@ -37,6 +42,7 @@
 1110 REM expect: line 190: Division by zero
 1120 REM expect:          0
 1130 REM expect: -2147483648
-1140 REM expect:        2.5 1
-1150 REM expect:        3.5 2
-1160 REM expect:        4.5 3
+1140 REM expect: [202][203][204][203][204][203][204]         6
+1150 REM expect:        2.5 1
+1160 REM expect:        3.5 2
+1170 REM expect:        4.5 3
