@@ -184,7 +184,8 @@ std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting tou
 std::vector<call_parm> parm_pool;
 bool forms_kept = false;
 // Counts the droppings of the forms: decoding an argument's expression can drop every form (when
-// the decoded forms fill their pool), the one being used included.
+// the decoded forms fill their pool), so a first call that gives up after one does not mark a
+// slot that is no longer its own.
 std::uint32_t forms_generation = 0;
 
 // A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
