@@ -720,6 +720,42 @@ void exec_endproc() {
     basicvars.current = to;
 }
 
+namespace {
+
+// The removal of the call when more than its own frame lies above its block.
+[[gnu::noinline]] call_block pop_fn_general() {
+    restore_plain_locals(std::numeric_limits<int>::max());
+    if (get_topitem() != item_fn) empty_stack(item_fn);
+    return pop_fn();
+}
+
+// The end of '=' with anything but a number on the stack: a string is taken off before the call is
+// removed and given back after, anything else is the error.
+[[gnu::noinline]] void return_string(stack_item_kind kind) {
+    string_value text{0, nullstring};
+    if (kind == item_string) {
+        // The text may belong to a LOCAL or a parameter that is about to be restored.
+        string_value s = pop_string();
+        text.length = s.length;
+        if (s.length > 0) {
+            text.text = alloc_string(s.length);
+            std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+        }
+    } else if (kind == item_strtemp) {
+        text = pop_string();
+    } else {
+        error(err_numstr);
+    }
+    call_block back = pop_fn_general();   // as pop_fn_call would, by the general way
+    if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+    drop_finished_handler();
+    push_strtemp(text.length, text.text);
+    trace_leaving(back.name, back.return_pos);
+    basicvars.current = back.return_pos;
+}
+
+}  // namespace
+
 // '=' ends the innermost function with the value that follows; the nested statement loop of
 // the call returns when this statement has run.
 void exec_fnreturn() {
@@ -730,60 +766,30 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    stack_item_kind kind;
-    std::int32_t ival = 0;
-    double fval = 0.0;
-    string_value text{0, nullstring};
-    if (fast_expression(fast)) [[likely]] {
-        kind = fast.is_int ? item_int : item_float;
-        ival = fast.i;
-        fval = fast.d;
-    } else {
+    if (!fast_expression(fast)) {
         general_expression();
-        kind = get_topitem();
-        switch (kind) {
-            case item_int:
-                ival = pop_int();
-                break;
-            case item_float:
-                fval = pop_float();
-                break;
-            case item_string: {
-                // The text may belong to a LOCAL or a parameter that is about to be restored.
-                string_value s = pop_string();
-                text.length = s.length;
-                if (s.length > 0) {
-                    text.text = alloc_string(s.length);
-                    std::memmove(host(text.text), host(s.text), std::size_t(s.length));
-                }
-                kind = item_strtemp;
-                break;
-            }
-            case item_strtemp:
-                text = pop_string();
-                break;
-            default:
-                error(err_numstr);
+        stack_item_kind kind = get_topitem();
+        if (kind == item_int) {
+            fast.is_int = true;
+            fast.i = pop_int();
+        } else if (kind == item_float) {
+            fast.is_int = false;
+            fast.d = pop_float();
+        } else {
+            return_string(kind);
+            return;
         }
     }
     call_block back;
-    if (!pop_fn_call(back)) [[unlikely]] {
-        restore_plain_locals(std::numeric_limits<int>::max());
-        if (get_topitem() != item_fn) empty_stack(item_fn);
-        back = pop_fn();
-    }
+    if (!pop_fn_call(back)) [[unlikely]]
+        back = pop_fn_general();
     if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
     drop_finished_handler();
-    if (kind == item_int) {
-        push_int(ival);
-    } else if (kind == item_float) [[likely]] {
-        push_float(fval);
-    } else {
-        push_strtemp(text.length, text.text);
-    }
-    waddr to = checked_position(back.return_pos);
-    trace_leaving(back.name, to);
-    basicvars.current = to;
+    if (fast.is_int) push_int(fast.i);
+    else push_float(fast.d);
+    // The removal checked the return position.
+    trace_leaving(back.name, back.return_pos);
+    basicvars.current = back.return_pos;
 }
 
 // DEF reached by execution: a one-line function is stepped over, anything else stops the run.

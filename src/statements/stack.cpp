@@ -701,8 +701,9 @@ bool pop_fn_call(call_block& back) {
         return false;
     waddr last = word(p + cb_last), optop = word(p + cb_optop), oplimit = word(p + cb_oplimit);
     waddr to = word(p + cb_return);
-    if ((last != null_addr && (last < after || last >= limit)) || optop > oplimit || optop < after ||
-        oplimit >= limit || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
+    // (unsigned differences: optop above oplimit makes the second one huge)
+    if ((last != null_addr && last - after >= limit - after) || optop < after || oplimit >= limit ||
+        oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
         return false;   // the general removal reports it
     back = {last, to, std::int32_t(word(p + cb_parmcount)), word(p + cb_name)};
     basicvars.operator_top = optop;
