@@ -235,11 +235,24 @@ void array_arith(const num* right) {
         bool rf = right == nullptr && ra.element_type == vt_float;
         if ((lf && (rf || right != nullptr)) || (left_single && rf)) {
             double ls = left_single ? lv.f() : 0.0, rs = right != nullptr ? right->f() : 0.0;
+            auto apply = [](double l, double r) { return Op == op_plus ? l + r : Op == op_minus ? l - r : l * r; };
+            // A loop for each kind of pair, over the checked blocks (total elements of each).
             auto run = [&](waddr out, waddr le, waddr re) {
-                for (std::uint32_t k = 0; k < total; ++k) {
-                    double l = lf ? getdouble(le + 8 * k) : ls;
-                    double r = rf ? getdouble(re + 8 * k) : rs;
-                    putdouble(out + 8 * k, Op == op_plus ? l + r : Op == op_minus ? l - r : l * r);
+                std::uint8_t* o = host(out);
+                const std::uint8_t* a = host(le);
+                const std::uint8_t* b = host(re);
+                auto at = [](const std::uint8_t* p, std::size_t k) {
+                    double v;
+                    std::memcpy(&v, p + 8 * k, sizeof v);
+                    return v;
+                };
+                auto put = [o](std::size_t k, double v) { std::memcpy(o + 8 * k, &v, sizeof v); };
+                if (lf && rf) {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(at(a, k), at(b, k)));
+                } else if (lf) {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(at(a, k), rs));
+                } else {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(ls, at(b, k)));
                 }
             };
             if (lk == item_floatarraytemp) {   // updated in place
