@@ -108,7 +108,8 @@ struct fast_assignment_form {
     std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
     std::uint8_t depth = 0;   // as in fast_slot
     std::uint8_t tries = 0;
-    std::uint8_t left = 0, right = 0, pair_op = 0;   // fast_assign_pair: the operands' kinds, the operator
+    std::uint8_t left = 0, right = 0, pair_op = 0;   // the pairs: the operands' kinds, the operator
+    double f = 0.0, f2 = 0.0;     // fast_assign_float_pair: the operands' constants
 };
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
 extern fast_assignment_form fast_assignments[fast_assignment_count];
@@ -119,6 +120,9 @@ inline constexpr std::uint8_t fast_assign_shift = 0xff;
 // `V%=a OP b`, OP one of + - AND OR, each operand a variable, a constant, or a variable plus or
 // ANDed with a constant.
 inline constexpr std::uint8_t fast_assign_pair = 0xfe;
+// `V=a OP b` for a float variable, OP one of + - *, each operand a float variable, a float
+// constant, or an integer variable.
+inline constexpr std::uint8_t fast_assign_float_pair = 0xfd;
 
 bool run_fast_assignment(const fast_assignment_form& form);
 void run_fast_pair(const fast_assignment_form& form);
