@@ -869,7 +869,7 @@ struct case_form {
     std::vector<waddr> lists;    // each clause's value list
     std::vector<waddr> bodies;   // each clause's first statement
 };
-constexpr std::uint32_t case_form_count = 256;   // a power of two
+constexpr std::uint32_t case_form_count = 1024;   // a power of two
 constexpr std::uint32_t max_case_values = 256;
 case_form case_forms[case_form_count];
 
