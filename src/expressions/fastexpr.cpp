@@ -1143,7 +1143,121 @@ inline std::int32_t int_root(const node& root, std::uint32_t n) {
 
 }  // namespace
 
+namespace {
+
+// The operands of fast_assign_pair.
+enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk };
+
+[[gnu::always_inline]] inline std::uint32_t pair_value(std::uint8_t kind, waddr a, std::int32_t k) {
+    switch (kind) {
+    case po_load: return get32(a);
+    case po_const: return std::uint32_t(k);
+    case po_addk: return get32(a) + std::uint32_t(k);
+    default: return get32(a) & std::uint32_t(k);
+    }
+}
+
+}  // namespace
+
+// The same values the walk computes for the pair's tree (both operands read, left first).
+void run_fast_pair(const fast_assignment_form& f) {
+    std::uint32_t l = pair_value(f.left, f.source, f.k);
+    std::uint32_t r = pair_value(f.right, f.source2, f.k2);
+    std::uint32_t v;
+    switch (f.pair_op) {
+    case n_iadd: v = l + r; break;
+    case n_isub: v = l - r; break;
+    case n_iand: v = l & r; break;
+    default: v = l | r; break;
+    }
+    put32(f.target, v);
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+}
+
+namespace {
+
+enum float_operand : std::uint8_t { fo_load, fo_const, fo_intload };
+
+[[gnu::always_inline]] inline double float_pair_value(std::uint8_t kind, waddr a, double k) {
+    switch (kind) {
+    case fo_load: return getdouble(a);
+    case fo_const: return k;
+    default: return double(gets32(a));
+    }
+}
+
+// As run_fast_pair, for a float variable.
+void run_float_pair(const fast_assignment_form& f) {
+    double l = float_pair_value(f.left, f.source, f.f);
+    double r = float_pair_value(f.right, f.source2, f.f2);
+    double v;
+    switch (f.pair_op) {
+    case n_fadd: v = l + r; break;
+    case n_fsub: v = l - r; break;
+    default: v = l * r; break;
+    }
+    putdouble(f.target, v);
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+}
+
+bool float_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, double& k) {
+    const node& e = pool[n];
+    if (e.op == n_fload) {
+        kind = fo_load;
+        a = waddr(e.k);
+        return true;
+    }
+    if (e.op == n_fconst) {
+        kind = fo_const;
+        k = e.f;
+        return true;
+    }
+    if (e.op == n_itof && pool[e.a].op == n_iload) {
+        kind = fo_intload;
+        a = waddr(pool[e.a].k);
+        return true;
+    }
+    if (e.op == n_itof && pool[e.a].op == n_iconst) {
+        kind = fo_const;
+        k = double(pool[e.a].k);
+        return true;
+    }
+    return false;
+}
+
+// The kind of a pair's operand `n` (and its variable and constant), or false when it is none.
+bool pair_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, std::int32_t& k) {
+    const node& e = pool[n];
+    if (e.op == n_iload) {
+        kind = po_load;
+        a = waddr(e.k);
+        return true;
+    }
+    if (e.op == n_iconst) {
+        kind = po_const;
+        k = e.k;
+        return true;
+    }
+    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk) && pool[e.a].op == n_iload) {
+        kind = e.op == n_iandk ? po_andk : po_addk;
+        a = waddr(pool[e.a].k);
+        k = e.op == n_isubk ? std::int32_t(0u - std::uint32_t(e.k)) : e.k;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool run_fast_assignment(const fast_assignment_form& f) {
+    if (f.kind == fast_assign_pair) {
+        run_fast_pair(f);
+        return true;
+    }
+    if (f.kind == fast_assign_float_pair) {
+        run_float_pair(f);
+        return true;
+    }
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     const node& root = nodes[f.root];
@@ -1300,7 +1414,16 @@ bool fast_assignment_slow() {
             f.kind = fast_assign_shift;
             f.source = target;
             f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior) &&
+                   pair_operand_of(e.a, f.left, f.source, f.k) && pair_operand_of(e.b, f.right, f.source2, f.k2)) {
+            f.kind = fast_assign_pair;
+            f.pair_op = e.op;
         }
+    } else if (!int_target && !int_value && d.depth == 0 && op == '=' &&
+               (e.op == n_fadd || e.op == n_fsub || e.op == n_fmul) &&
+               float_operand_of(e.a, f.left, f.source, f.f) && float_operand_of(e.b, f.right, f.source2, f.f2)) {
+        f.kind = fast_assign_float_pair;
+        f.pair_op = e.op;
     }
     fast_program_end = basicvars.top + end_marker_size;
     if (f.kind == fast_assign_shift) {

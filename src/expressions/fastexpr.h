@@ -102,10 +102,14 @@ struct fast_assignment_form {
     waddr target = null_addr;
     waddr source = null_addr;     // the variable read by the shapes below
     std::int32_t k = 0;           // the constant of fast_assign_shift
+    waddr source2 = null_addr;    // fast_assign_pair: the right operand's variable and constant
+    std::int32_t k2 = 0;
     std::uint32_t root = 0;
     std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
     std::uint8_t depth = 0;   // as in fast_slot
     std::uint8_t tries = 0;
+    std::uint8_t left = 0, right = 0, pair_op = 0;   // the pairs: the operands' kinds, the operator
+    double f = 0.0, f2 = 0.0;     // fast_assign_float_pair: the operands' constants
 };
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
 extern fast_assignment_form fast_assignments[fast_assignment_count];
@@ -113,8 +117,15 @@ extern fast_assignment_form fast_assignments[fast_assignment_count];
 // The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):
 // the integer target gets the integer source plus a constant, wrapping.
 inline constexpr std::uint8_t fast_assign_shift = 0xff;
+// `V%=a OP b`, OP one of + - AND OR, each operand a variable, a constant, or a variable plus or
+// ANDed with a constant.
+inline constexpr std::uint8_t fast_assign_pair = 0xfe;
+// `V=a OP b` for a float variable, OP one of + - *, each operand a float variable, a float
+// constant, or an integer variable.
+inline constexpr std::uint8_t fast_assign_float_pair = 0xfd;
 
 bool run_fast_assignment(const fast_assignment_form& form);
+void run_fast_pair(const fast_assignment_form& form);
 bool fast_assignment_slow();
 
 // Runs the assignment statement at current through its decoded form. True when done, with
@@ -125,6 +136,10 @@ inline bool fast_assignment() {
         if (form.kind == fast_assign_shift) {
             put32(form.target, get32(form.source) + std::uint32_t(form.k));
             basicvars.current = form.eol != null_addr && (basicvars.trace_flags & 0x02) ? form.eol : form.next;
+            return true;
+        }
+        if (form.kind == fast_assign_pair) {
+            run_fast_pair(form);
             return true;
         }
         if (form.kind != 0) return run_fast_assignment(form);

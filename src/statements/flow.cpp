@@ -106,16 +106,6 @@ bool line_has_case(waddr p) {
     return general_condition();
 }
 
-// The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
-// common cases (a static variable, a variable in the heap) inline.
-template <std::uint32_t size>
-[[gnu::always_inline]] inline waddr control_address(waddr p) {
-    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
-    if (p - basicvars.statics_base <= statics_size - size) return p;
-    if (p >= basicvars.lomem && p <= basicvars.workspace_end && size <= basicvars.workspace_end - p) return p;
-    return checked_varaddr(p, size);
-}
-
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
     if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
         trace_jump(from, to);
@@ -577,9 +567,34 @@ namespace {
 
 }  // namespace
 
-// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
-void exec_next() {
-    check_escape();
+namespace {
+
+// The ends of NEXT's short path that need calls, kept out of it so that it needs no frame.
+void next_body();
+
+[[gnu::noinline]] void next_polled() {
+    poll_escape();
+    next_body();
+}
+
+[[gnu::noinline]] void next_finished() {
+    basicvars.current++;
+    pop_for();
+}
+
+[[gnu::noinline]] void next_traced(waddr body) { jump(basicvars.current, checked_position(body)); }
+
+// The variable of a loop is checked only as checked_varaddr checks it; where that would fail the
+// general path (which checks it the same way) reports it.
+template <std::uint32_t size>
+[[gnu::always_inline]] inline bool plain_control(waddr p) {
+    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
+    return p - basicvars.statics_base <= statics_size - size ||
+           (p >= basicvars.lomem && p <= basicvars.workspace_end && size <= basicvars.workspace_end - p);
+}
+
+// NEXT after its Escape poll.
+[[gnu::always_inline]] inline void next_body() {
     // The commonest cases first: a plain NEXT closing the innermost loop, an integer or float
     // variable as its control. The block is read just as next_general reads it.
     waddr innermost = get_stacktop();
@@ -589,14 +604,15 @@ void exec_next() {
     bool again;
     if (kind == item_intfor) [[likely]] {
         std::int32_t limit = gets32(innermost + for_limit);
+        waddr address = get32(innermost + for_address);
+        if (!plain_control<4>(address)) [[unlikely]]
+            return next_general();
         if (get32(innermost + for_simple) & 0xff) {
-            waddr address = control_address<4>(get32(innermost + for_address));
             std::int32_t v = std::int32_t(get32(address) + 1u);
             put32(address, std::uint32_t(v));
             again = v <= limit;
         } else if (gets32(innermost + for_type) == vt_intword) {
             std::int32_t step = gets32(innermost + for_step);
-            waddr address = control_address<4>(get32(innermost + for_address));
             std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
             put32(address, std::uint32_t(v));
             again = step > 0 ? v <= limit : v >= limit;
@@ -605,19 +621,30 @@ void exec_next() {
         }
     } else if (kind == item_floatfor && gets32(innermost + for_type) == vt_float) {
         double limit = getdouble(innermost + for_limit), step = getdouble(innermost + for_step);
-        waddr address = control_address<8>(get32(innermost + for_address));
+        waddr address = get32(innermost + for_address);
+        if (!plain_control<8>(address)) [[unlikely]]
+            return next_general();
         double v = getdouble(address) + step;
         putdouble(address, v);
         again = step > 0.0 ? v <= limit : v >= limit;
     } else {
         return next_general();
     }
-    if (again) [[likely]] {
-        jump(basicvars.current, checked_position(get32(innermost + for_body)));
-        return;
-    }
-    basicvars.current++;
-    pop_for();
+    if (!again) [[unlikely]]
+        return next_finished();
+    waddr body = get32(innermost + for_body);
+    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return next_traced(body);   // checked_position reports a bad one
+    basicvars.current = body;
+}
+
+}  // namespace
+
+// NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
+void exec_next() {
+    if (basicvars.escape_flag | display::window_attention) [[unlikely]]
+        return next_polled();   // check_escape
+    next_body();
 }
 
 void exec_repeat() {
@@ -842,7 +869,7 @@ struct case_form {
     std::vector<waddr> lists;    // each clause's value list
     std::vector<waddr> bodies;   // each clause's first statement
 };
-constexpr std::uint32_t case_form_count = 256;   // a power of two
+constexpr std::uint32_t case_form_count = 1024;   // a power of two
 constexpr std::uint32_t max_case_values = 256;
 case_form case_forms[case_form_count];
 

@@ -160,19 +160,21 @@ struct arg_value {
     double d;
 };
 
-struct call_form {
-    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
-    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr, first = null_addr;
-    waddr after = null_addr;      // the end of the call statement: the return position
-    std::uint32_t count = 0;
-    std::uint32_t parms = 0;      // index of the first formal in parm_pool
+struct alignas(64) call_form {
     // the words of the records compared on every call, two at a time: the record's type and
     // name, the info's body and formal count, and its simple flag and first formal
     std::uint64_t type_name = 0, body_count = 0, simple_first = 0;
+    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
+    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr;
+    waddr after = null_addr;      // the end of the call statement: the return position
+    std::uint32_t count = 0;
+    std::uint32_t room = 0;       // the stack the call takes: a save per formal and the block
+    std::uint32_t parms = 0;      // index of the first formal in parm_pool
     std::uint8_t tries = 0;
     bool usable = false;
     bool direct = false;          // every argument a variable or constant read as it is bound
 };
+static_assert(sizeof(call_form) == 64);
 
 static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
               fp_type == fp_next + 4);
@@ -199,6 +201,7 @@ struct local_form {
     waddr position = null_addr;   // the tk_local token; 0 in an empty slot
     waddr after = null_addr;      // the end of the statement
     std::uint32_t count = 0;
+    std::uint32_t room = 0;       // the stack the saves take
     std::uint32_t vars = 0;       // index of the first variable in local_pool
 };
 constexpr std::uint32_t local_form_count = 1024;   // a power of two
@@ -259,7 +262,7 @@ inline const local_form* local_form_at(waddr position) {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_goto) trace_branch(after, body);
     } else if (const local_form* l = local_form_at(body);
-               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + local_entry_size * l->count) {
+               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + l->room) {
         e = save_locals(*l, memory, e);
         start = l->after;
     }
@@ -373,7 +376,7 @@ inline bool call_room(std::uint32_t count) {
         const call_parm& q = parms[n];
         if (pair(q.formal + fp_next) != q.link || word(q.formal + fp_address) != q.address) return false;
     }
-    return call_room(count);   // when short, the general way fails at the push that overflows
+    return stack_room(f.room);   // when short, the general way fails at the push that overflows
 }
 
 // A call through a form whose arguments must be evaluated first: false, with nothing changed,
@@ -536,8 +539,8 @@ void classify(call_parm& q, waddr p, waddr end) {
     f.info = info;
     f.name = name;
     f.body = body;
-    f.first = first;
     f.count = count;
+    f.room = local_entry_size * count + proc_entry_size;
     auto pair = [](std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; };
     f.type_name = pair(vt_proc, name);
     f.body_count = pair(body, count);
@@ -642,6 +645,7 @@ void call_procedure(waddr token, bool from_on) {
     l.position = position;
     l.after = after;
     l.count = count;
+    l.room = local_entry_size * count;
     l.vars = std::uint32_t(local_pool.size());
     local_pool.insert(local_pool.end(), vars, vars + count);
     forms_kept = true;
@@ -691,28 +695,37 @@ void exec_proc() {
     if (!fast_call(token)) call_procedure(token, false);
 }
 
+namespace {
+
+// ENDPROC when the innermost call is not a PROC block right under its plain LOCALs: the general
+// removal. Returns how many parameter saves are left to restore.
+[[gnu::noinline]] int end_call_generally(call_block& back) {
+    waddr block = basicvars.proc_block;
+    if (block == 0) error(err_endproc);
+    // LOCALs above the call block are usually plain variables: restored before the block is read.
+    waddr top = get_stacktop();
+    if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+    }
+    if (!pop_proc_frame(back)) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+        if (!pop_proc_frame(back)) {
+            if (get_topitem() != item_proc) empty_stack(item_proc);
+            back = pop_proc();
+        }
+    }
+    return back.parm_count;
+}
+
+}  // namespace
+
 void exec_endproc() {
     call_block back;
     int left = end_proc_call(back);
-    if (left < 0) [[unlikely]] {
-        waddr block = basicvars.proc_block;
-        if (block == 0) error(err_endproc);
-        // LOCALs above the call block are usually plain variables: restored before the block is read.
-        waddr top = get_stacktop();
-        if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
-            if (call_kind(block) == item_fn) error(err_endproc);
-            restore_plain_locals(std::numeric_limits<int>::max());
-        }
-        if (!pop_proc_frame(back)) {
-            if (call_kind(block) == item_fn) error(err_endproc);
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (!pop_proc_frame(back)) {
-                if (get_topitem() != item_proc) empty_stack(item_proc);
-                back = pop_proc();
-            }
-        }
-        left = back.parm_count;
-    }
+    if (left < 0) [[unlikely]]
+        left = end_call_generally(back);
     if (left > 0) restore_parameters(left);
     drop_finished_handler();
     waddr to = checked_position(back.return_pos);
@@ -840,7 +853,7 @@ void exec_def() {
 void exec_local() {
     waddr position = basicvars.current;
     if (const local_form* l = local_form_at(position);
-        l != nullptr && basicvars.proc_block != 0 && stack_room(local_entry_size * l->count)) [[likely]] {
+        l != nullptr && basicvars.proc_block != 0 && stack_room(l->room)) [[likely]] {
         basicvars.stack_top = save_locals(*l, basicvars.memory, basicvars.stack_top);
         basicvars.current = l->after;
         return;

@@ -7,10 +7,12 @@
 60 A%=0:b%=0:c=0
 70 FOR I%=1 TO 3
 80 A%+=I%:A%-=1:b%=I%*2.6:b%+=0.7:b%-=0.2:c=I%:c+=I%/4:c-=1:D%=A%-b%:e=D%:e+=1:e-=2:F%=D%:G%=F%-5:G%=G%+2
+85 H%=A%+b%:J%=H%-(b% AND 3):K%=(A%+1) OR (b%-2):L%=5+A%:M%=A% AND b%:PRINT H%;" ";J%;" ";K%;" ";L%;" ";M%
+86 g=c*2:g=g-e:g=1.5*g:g=g+b%:h=g+1:h=h*h:PRINT g;" ";h
 90 IF I%=2 THEN E%=I%*10 ELSE E%=-I%
 100 PRINT A%;" ";b%;" ";c;" ";D%;" ";e;" ";E%;" ";F%;" ";G%
 110 NEXT
-120 X%=&7FFFFFFF:X%+=1:PRINT X%:X%-=1:PRINT X%
+120 X%=&7FFFFFFF:X%+=1:PRINT X%:X%-=1:PRINT X%:Y%=X%+X%:Z%=-X%-(X% AND 7):PRINT Y%;" ";Z%
 130 @%=5:PRINT 12:@%=&90A:PRINT 12
 140 T%=0:S%=0
 150 T%=T%+1:IF T%>4 THEN 201
@@ -28,21 +30,28 @@
 230 y=y+1.5:z%=z%+R%:y+=z%
 240 PRINT y;" ";z%
 250 CLEAR:GOTO 210
-1000 REM expect:          0 2 0.25 -2 -3 -1 -2 -5
-1010 REM expect:          1 5 1.5 -4 -5 20 -4 -7
-1020 REM expect:          3 7 2.75 -4 -5 -3 -4 -7
-1030 REM expect: -2147483648
-1040 REM expect: 2147483647
-1050 REM expect:    12
-1060 REM expect:         12
-1070 REM expect: 1500000000
-1080 REM expect: -2147483648
-1090 REM expect: -647483648
-1100 REM expect: line 180: Syntax error
-1110 REM expect: line 190: Division by zero
-1120 REM expect:          0
-1130 REM expect: -2147483648
-1140 REM expect: [202][203][204][203][204][203][204]         6
-1150 REM expect:        2.5 1
-1160 REM expect:        3.5 2
-1170 REM expect:        4.5 3
+1000 REM expect:          2 0 1 5 0
+1010 REM expect:       7.25 68.0625
+1020 REM expect:          0 2 0.25 -2 -3 -1 -2 -5
+1030 REM expect:          6 5 3 6 1
+1040 REM expect:         17 324
+1050 REM expect:          1 5 1.5 -4 -5 20 -4 -7
+1060 REM expect:         10 7 5 8 3
+1070 REM expect:      22.75 564.0625
+1080 REM expect:          3 7 2.75 -4 -5 -3 -4 -7
+1090 REM expect: -2147483648
+1100 REM expect: 2147483647
+1110 REM expect:         -2 2147483642
+1120 REM expect:    12
+1130 REM expect:         12
+1140 REM expect: 1500000000
+1150 REM expect: -2147483648
+1160 REM expect: -647483648
+1170 REM expect: line 180: Syntax error
+1180 REM expect: line 190: Division by zero
+1190 REM expect:          0
+1200 REM expect: -2147483648
+1210 REM expect: [202][203][204][203][204][203][204]         6
+1220 REM expect:        2.5 1
+1230 REM expect:        3.5 2
+1240 REM expect:        4.5 3
