@@ -1069,12 +1069,13 @@ namespace {
 // with another variable) without making the -1 or 0.
 inline bool int_truth(const node& root, std::uint32_t n) {
     static_assert(n_ile == n_ieq + 5 && n_ilek == n_ieqk + 4 && n_inek == n_ieqk + 5);
-    const node& left = nodes[root.a];
-    bool plain = left.op == n_iload;
-    // A variable MOD or AND a constant on the left (`I% MOD 3=0`), as the walk computes it
-    // (n_imodk is made only for a constant other than 0 and -1).
-    bool folded = (left.op == n_imodk || left.op == n_iandk) && nodes[left.a].op == n_iload;
-    if (root.op >= n_ieqk && root.op <= n_inek && (plain || folded)) {
+    if (root.op >= n_ieqk && root.op <= n_inek) {
+        // A variable, or one MOD or AND a constant (`I% MOD 3=0`), compared with a constant, as
+        // the walk computes it (n_imodk is made only for a constant other than 0 and -1).
+        const node& left = nodes[root.a];
+        bool plain = left.op == n_iload;
+        bool folded = (left.op == n_imodk || left.op == n_iandk) && nodes[left.a].op == n_iload;
+        if (!plain && !folded) return iroot(root, n) != 0;
         std::int32_t v = gets32(waddr(plain ? left.k : nodes[left.a].k));
         if (folded) v = left.op == n_imodk ? v % left.k : v & left.k;
         switch (root.op) {
