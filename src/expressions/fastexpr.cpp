@@ -16,8 +16,10 @@
 //
 // Forms are kept in a direct-mapped table indexed by the low bits of the position; each slot
 // remembers the position it holds. Variable addresses taken from resolved tokens are checked
-// when a form is built; array records and descriptors, which live in memory a program can poke,
-// are read and checked on every use.
+// when a form is built. Array records and descriptors live in memory a program can poke: each
+// element node keeps a checked view of its array (where its elements are, how many), taken
+// afresh whenever anything may have changed the array, and even a stale view stays inside the
+// workspace.
 
 #include "expressions/fastexpr.h"
 

@@ -5,7 +5,7 @@
 // workspace, keyed by its position; later evaluations walk the tree with the values in C++
 // locals instead of re-reading the tokens and going through the Basic stack. Only numeric
 // expressions without side effects are decoded (constants, variables, elements of
-// one-dimensional arrays, indirection reads, the arithmetic, comparison and logical operators
+// one- and two-dimensional arrays, indirection reads, the arithmetic, comparison and logical operators
 // and a few pure functions); anything else, and any case the tree is unsure of, falls back to
 // the general evaluator, which then gives the exact result or error.
 //
