@@ -1078,8 +1078,15 @@ namespace {
 // with another variable) without making the -1 or 0.
 inline bool int_truth(const node& root, std::uint32_t n) {
     static_assert(n_ile == n_ieq + 5 && n_ilek == n_ieqk + 4 && n_inek == n_ieqk + 5);
-    if (root.op >= n_ieqk && root.op <= n_inek && nodes[root.a].op == n_iload) {
-        std::int32_t v = gets32(waddr(nodes[root.a].k));
+    if (root.op >= n_ieqk && root.op <= n_inek) {
+        // A variable, or one MOD or AND a constant (`I% MOD 3=0`), compared with a constant, as
+        // the walk computes it (n_imodk is made only for a constant other than 0 and -1).
+        const node& left = nodes[root.a];
+        bool plain = left.op == n_iload;
+        bool folded = (left.op == n_imodk || left.op == n_iandk) && nodes[left.a].op == n_iload;
+        if (!plain && !folded) return iroot(root, n) != 0;
+        std::int32_t v = gets32(waddr(plain ? left.k : nodes[left.a].k));
+        if (folded) v = left.op == n_imodk ? v % left.k : v & left.k;
         switch (root.op) {
         case n_ieqk: return v == root.k;
         case n_igtk: return v > root.k;
@@ -1178,7 +1185,7 @@ void run_fast_pair(const fast_assignment_form& f) {
     default: v = l | r; break;
     }
     put32(f.target, v);
-    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
 }
 
 namespace {
@@ -1204,7 +1211,7 @@ void run_float_pair(const fast_assignment_form& f) {
     default: v = l * r; break;
     }
     putdouble(f.target, v);
-    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
 }
 
 bool float_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, double& k) {
@@ -1320,7 +1327,7 @@ bool run_fast_assignment(const fast_assignment_form& f) {
     } catch (const abandon_walk&) {
         return false;
     }
-    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
     return true;
 }
 
@@ -1406,6 +1413,13 @@ bool fast_assignment_slow() {
             f.next = after;
             f.eol = d.pos;
         }
+    } else if (byte_at(d.pos) == tk_else) {
+        // The ELSE ending a single-line IF's first branch: its cached jump, taken here.
+        waddr dest = d.pos + 1 + get16(d.pos + 1);
+        if (in_arena(dest, 1)) {
+            f.next = dest;
+            f.eol = d.pos;
+        }
     }
     // The shapes that need no walk: the same stores the walk would make, from the same reads.
     const node& e = pool[root];
@@ -1435,7 +1449,7 @@ bool fast_assignment_slow() {
     fast_program_end = basicvars.top + end_marker_size;
     if (f.kind == fast_assign_shift) {
         put32(f.target, get32(f.source) + std::uint32_t(f.k));
-        basicvars.current = f.eol != null_addr && (basicvars.trace_flags & 0x02) ? f.eol : f.next;
+        basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
         return true;
     }
     return run_fast_assignment(f);

@@ -97,8 +97,8 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
 // it was decoded.
 struct fast_assignment_form {
     waddr position = null_addr;
-    waddr next = null_addr;       // past a ':', or over the end of the line to the next line's first statement
-    waddr eol = null_addr;        // when `next` is on the next line, the end of this one (for TRACE)
+    waddr next = null_addr;       // past a ':', or where the end of the line or an ELSE leads
+    waddr eol = null_addr;        // in the last two cases, the statement's end, where TRACE goes on
     waddr target = null_addr;
     waddr source = null_addr;     // the variable read by the shapes below
     std::int32_t k = 0;           // the constant of fast_assign_shift
@@ -112,6 +112,7 @@ struct fast_assignment_form {
     double f = 0.0, f2 = 0.0;     // fast_assign_float_pair: the operands' constants
 };
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
+inline constexpr std::uint32_t fast_trace_steps = 0x12;   // TRACE ON and TRACE GOTO
 extern fast_assignment_form fast_assignments[fast_assignment_count];
 
 // The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):
@@ -135,7 +136,7 @@ inline bool fast_assignment() {
     if (form.position == basicvars.current) [[likely]] {
         if (form.kind == fast_assign_shift) {
             put32(form.target, get32(form.source) + std::uint32_t(form.k));
-            basicvars.current = form.eol != null_addr && (basicvars.trace_flags & 0x02) ? form.eol : form.next;
+            basicvars.current = form.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? form.eol : form.next;
             return true;
         }
         if (form.kind == fast_assign_pair) {
