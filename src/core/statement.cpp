@@ -224,10 +224,12 @@ void exec_statements(waddr p) {
 
 void exec_fnstatements(waddr p) {
     basicvars.current = p;
-    for (;;) {
-        std::uint8_t token = byte_at(basicvars.current);
+    for (std::uint8_t token = byte_at(p);; token = byte_at(basicvars.current)) {
+        if (token == '=') {   // called directly: the table's call then learns the body's other statements
+            exec_fnreturn();
+            return;
+        }
         statements[token]();
-        if (token == '=') return;
     }
 }
 

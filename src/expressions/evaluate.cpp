@@ -366,7 +366,8 @@ inline void pin_string_operands() {
         } else if (kind == item_float && basicvars.himem - at >= 12) {
             at += 12;
         } else {
-            if (kind != item_opstack && kind != item_restart) pin_operands_from(at);
+            // Anything but an operand (an operator stack, a control block) ends the walk.
+            if (kind >= item_string && kind <= item_stackstrmem) pin_operands_from(at);
             return;
         }
     }

@@ -148,16 +148,17 @@ num element_num(const array_operand& a, std::uint32_t k) {
 }
 
 // Makes a temporary array of `element_type` with the shape of `shape` on top of the stack and
-// returns its element block, zeroed. A string array's block is stack string memory, so that
-// whoever discards it (an error part way through, a statement that cannot use it) frees the
-// texts in it; a consumer that adopts the texts clears the descriptors first.
-waddr make_array(int element_type, waddr shape, std::uint32_t total) {
+// returns its element block, zeroed unless the caller fills every element at once (numbers
+// only). A string array's block is stack string memory, so that whoever discards it (an error
+// part way through, a statement that cannot use it) frees the texts in it; a consumer that
+// adopts the texts clears the descriptors first.
+waddr make_array(int element_type, waddr shape, std::uint32_t total, bool zeroed = true) {
     std::uint64_t bytes = std::uint64_t(total) * element_size(element_type);
     if (bytes > basicvars.himem) error(err_nomemory);
     waddr block = element_type == vt_stringdol ? alloc_stackstrmem(std::uint32_t(bytes))
                                                : alloc_stackmem(std::uint32_t(bytes));
     if (block == null_addr) error(err_nomemory);
-    std::memset(host(block), 0, std::size_t(bytes));
+    if (zeroed || element_type == vt_stringdol) std::memset(host(block), 0, std::size_t(bytes));
     push_arraytemp(shape, element_type == vt_intword ? vt_intarray
                           : element_type == vt_float ? vt_floatarray : vt_strarray);
     put32(basicvars.stack_top + 4 + ad_elements, block);
@@ -225,6 +226,48 @@ void array_arith(const num* right) {
     std::uint32_t total = shape.total;
     auto left_value = [&](std::uint32_t k) { return left_single ? lv : element_num(la, k); };
     auto right_value = [&](std::uint32_t k) { return right != nullptr ? *right : element_num(ra, k); };
+
+    // +, - and * with a float array on either side and the other side a float array or a
+    // number: the result is float and nothing can fail, so the elements are combined as doubles
+    // straight into the result (exactly as combine would).
+    if constexpr (Op == op_plus || Op == op_minus || Op == op_mul) {
+        bool lf = !left_single && la.element_type == vt_float;
+        bool rf = right == nullptr && ra.element_type == vt_float;
+        if ((lf && (rf || right != nullptr)) || (left_single && rf)) {
+            double ls = left_single ? lv.f() : 0.0, rs = right != nullptr ? right->f() : 0.0;
+            auto apply = [](double l, double r) { return Op == op_plus ? l + r : Op == op_minus ? l - r : l * r; };
+            // A loop for each kind of pair, over the checked blocks (total elements of each).
+            auto run = [&](waddr out, waddr le, waddr re) {
+                std::uint8_t* o = host(out);
+                const std::uint8_t* a = host(le);
+                const std::uint8_t* b = host(re);
+                auto at = [](const std::uint8_t* p, std::size_t k) {
+                    double v;
+                    std::memcpy(&v, p + 8 * k, sizeof v);
+                    return v;
+                };
+                auto put = [o](std::size_t k, double v) { std::memcpy(o + 8 * k, &v, sizeof v); };
+                if (lf && rf) {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(at(a, k), at(b, k)));
+                } else if (lf) {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(at(a, k), rs));
+                } else {
+                    for (std::size_t k = 0; k < total; ++k) put(k, apply(ls, at(b, k)));
+                }
+            };
+            if (lk == item_floatarraytemp) {   // updated in place
+                run(la.elements, la.elements, ra.elements);
+                basicvars.stack_top = left_at;
+                return;
+            }
+            waddr result_end = basicvars.stack_top;
+            waddr out = make_array(vt_float, shape.descriptor, total, false);
+            if (!left_single) la.elements = get32(la.descriptor + ad_elements);
+            run(out, la.elements, ra.elements);
+            collapse(result_end, left_end);
+            return;
+        }
+    }
 
     if (lk == item_floatarraytemp) {   // updated in place
         for (std::uint32_t k = 0; k < total; ++k)

@@ -16,8 +16,10 @@
 //
 // Forms are kept in a direct-mapped table indexed by the low bits of the position; each slot
 // remembers the position it holds. Variable addresses taken from resolved tokens are checked
-// when a form is built; array records and descriptors, which live in memory a program can poke,
-// are read and checked on every use.
+// when a form is built. Array records and descriptors live in memory a program can poke: each
+// element node keeps a checked view of its array (where its elements are, how many), taken
+// afresh whenever anything may have changed the array, and even a stale view stays inside the
+// workspace.
 
 #include "expressions/fastexpr.h"
 
@@ -105,6 +107,11 @@ struct element_info {
     std::uint32_t extra = 0;   // the offset to the subscript variable, or the second subscript
 };
 std::vector<element_info> views;
+
+// Whether the decoded forms have grown so large that they are all dropped before the next is
+// made. A decoding that fails takes its nodes back but not the views of its element nodes, so
+// both are counted.
+bool pool_full() { return pool.size() > pool_limit || views.size() > pool_limit; }
 
 inline bool view_holds(const array_view& v, waddr record) {
     return v.generation == array_generation && get32(record + vr_value) == v.descriptor;
@@ -683,10 +690,10 @@ struct decoder {
 
 bool in_program(waddr p) { return p >= basicvars.program_start && p < basicvars.top; }
 
+bool pure(std::uint32_t n);
+
 // The shapes run without the walk: the integer variable, and the integer variable with a
 // constant (the folded nodes n_iaddk..n_ilek, in the same order).
-enum shape_code : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
-                                 sh_igek, sh_ilek };
 static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
               n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
 
@@ -701,6 +708,10 @@ void set_shape(slot& s) {
         s.shape = std::uint8_t(sh_iaddk + (root.op - n_iaddk));
         s.address = waddr(pool[root.a].k);
         s.k = root.k;
+    } else if ((root.op == n_inek || root.op == n_imodk) && pool[root.a].op == n_iload) {
+        s.shape = root.op == n_inek ? sh_inek : sh_imodk;   // n_imodk is made only for a k other than 0 and -1
+        s.address = waddr(pool[root.a].k);
+        s.k = root.k;
     }
 }
 
@@ -712,7 +723,7 @@ void set_shape(slot& s) {
         s = slot{};
         s.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_at(position);
     }
@@ -729,6 +740,7 @@ void set_shape(slot& s) {
     s.length = std::uint16_t(d.pos - position);
     s.depth = std::uint8_t(d.depth);
     s.usable = true;
+    s.pure = pure(root);
     set_shape(s);
     fast_program_end = basicvars.top + end_marker_size;
     return &s;
@@ -736,9 +748,9 @@ void set_shape(slot& s) {
 
 // ---- element stores ----
 
-// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one-dimensional
-// integer or float array: both expressions decoded, and the statement known to end after the
-// value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
+// The decoded form of a statement `name(subscript) = value` (or += or -=) on a one- or
+// two-dimensional integer or float array: the expressions decoded, and the statement known to
+// end after the value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
 // The commonest shapes, an integer array with a constant or a variable (plus or minus a
 // constant) as the subscript, are run with the subscript read at once, and with no call at all
 // when the value is a constant or a variable.
@@ -747,27 +759,36 @@ enum store_shape : std::uint8_t {
     store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
     store_variable,   // the same, value an integer variable
     store_tree,       // the same, value an integer tree
+    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
 };
 
 struct store_form {
     waddr position = null_addr;   // the array token that starts the statement, when usable
     waddr end = null_addr;        // the byte that ends the statement
     waddr record = null_addr;
-    array_view view;
     std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
+    array_view view;
     std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
     std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
     std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
+    std::uint8_t dims = 1;
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
+};
+static_assert(sizeof(store_form) == 64);   // a cache line, indexed by a shift
+
+// What the run of a form does not need, beside it.
+struct store_rest {
+    std::uint32_t second = 0;     // root of the second subscript of a two-dimensional element
     waddr tried = null_addr;      // a statement here that has no form (yet)
     std::uint8_t tries = 0;
 };
 constexpr std::uint32_t store_form_count = 4096;   // a power of two
 store_form store_forms[store_form_count];
+store_rest store_rests[store_form_count];
 std::vector<std::uint32_t> used_stores;
 
 // Whether the tree at n is made only of the operators above, which have no effects: a store
@@ -800,14 +821,15 @@ bool pure(std::uint32_t n) {
 [[gnu::noinline]] bool decode_store(waddr start) {
     std::uint32_t index = start & (store_form_count - 1);
     store_form& f = store_forms[index];
-    if (f.tried == start && f.tries >= max_tries) return false;
-    if (f.position == null_addr && f.tried == null_addr) used_stores.push_back(index);
-    if (f.tried != start) {
-        f.tried = start;
-        f.tries = 0;
+    store_rest& rest = store_rests[index];
+    if (rest.tried == start && rest.tries >= max_tries) return false;
+    if (f.position == null_addr && rest.tried == null_addr) used_stores.push_back(index);
+    if (rest.tried != start) {
+        rest.tried = start;
+        rest.tries = 0;
     }
     f.position = null_addr;
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return decode_store(start);
     }
@@ -816,7 +838,7 @@ bool pure(std::uint32_t n) {
     std::size_t mark = pool.size();
     auto fail = [&] {
         pool.resize(mark);
-        ++f.tries;
+        ++rest.tries;
         return false;
     };
     waddr record = get_address(start);
@@ -824,24 +846,40 @@ bool pure(std::uint32_t n) {
     std::int32_t type = gets32(record + vr_type);
     if (type != vt_intarray && type != vt_floatarray) return fail();
     std::uint32_t size = type == vt_intarray ? 4 : 8;
-    if (!take_view(f.view, record, type, size)) return fail();
+    waddr d = get32(record + vr_value);
+    std::uint32_t dims = in_arena(d, array_descriptor_size) ? get32(d + ad_dimcount) : 0;
+    if ((dims != 1 && dims != 2) || !take_view(f.view, record, type, size, dims)) return fail();
     decoder sub{start + 5};
     std::uint32_t subscript = sub.expression();
     if (sub.failed) return fail();
     subscript = sub.as_int(subscript);
-    std::uint8_t op = byte_at(sub.pos + 1);
-    if (byte_at(sub.pos) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
-    decoder val{sub.pos + 2};
+    std::uint32_t second = 0;
+    std::uint32_t depth = sub.depth;
+    waddr after = sub.pos;
+    if (dims == 2) {
+        if (byte_at(after) != ',') return fail();
+        decoder next{after + 1};
+        second = next.expression();
+        if (next.failed) return fail();
+        second = next.as_int(second);
+        if (next.depth > depth) depth = next.depth;
+        after = next.pos;
+    }
+    std::uint8_t op = byte_at(after + 1);
+    if (byte_at(after) != ')' || (op != '=' && op != tk_pluseq && op != tk_minuseq)) return fail();
+    decoder val{after + 2};
     std::uint32_t value = val.expression();
-    if (val.failed || val.pos <= sub.pos + 2 || !isateol(val.pos)) return fail();
-    if (!pure(subscript) || !pure(value)) return fail();
-    std::uint32_t depth = sub.depth > val.depth ? sub.depth : val.depth;
+    if (val.failed || val.pos <= after + 2 || !isateol(val.pos)) return fail();
+    if (!pure(subscript) || (dims == 2 && !pure(second)) || !pure(value)) return fail();
+    if (val.depth > depth) depth = val.depth;
     if (depth > 0xff) return fail();
     f.end = val.pos;
     f.record = record;
     f.subscript = subscript;
     f.offset = 0;
     f.value = value;
+    rest.second = second;
+    f.dims = std::uint8_t(dims);
     f.op = op;
     f.depth = std::uint8_t(depth);
     f.int_array = type == vt_intarray;
@@ -852,16 +890,17 @@ bool pure(std::uint32_t n) {
     bool variable = s.op == n_iload;
     bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
     bool constant = s.op == n_iconst;
-    if (f.int_array && f.int_value && (variable || offset || constant)) {
+    if (dims == 1 && f.int_array && f.int_value && (variable || offset || constant)) {
         f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
         f.mask = constant ? 0u : ~0u;
         f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
                    : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
-        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable : store_tree;
-        if (f.shape != store_tree) f.value = std::uint32_t(v.k);
+        f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
+                  : v.op == n_ielemv ? store_element : store_tree;
+        if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
     }
     f.position = start;
-    f.tried = null_addr;
+    rest.tried = null_addr;
     return true;
 }
 
@@ -887,16 +926,30 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 }
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
-inline bool store_short(const store_form& f) {
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
     std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
+    std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
+    waddr end = f.end;
     std::uint32_t x;
-    if (f.shape == store_constant) x = f.value;
-    else if (f.shape == store_variable) x = get32(f.value);
-    else return store_tree_value(f, e);
-    store_int(e, x, f.op);
-    basicvars.current = f.end;
+    if (f.shape == store_constant) {
+        x = f.value;
+    } else if (f.shape == store_variable) {
+        x = get32(f.value);
+    } else if (f.shape == store_element) {
+        // As simple_element reads it; anything unusual goes the way of any other tree.
+        const node& n = pool[f.value];
+        const element_info& info = views[n.b];
+        std::uint32_t j = get32(n.a) + info.extra;
+        if (!view_holds(info.view, waddr(n.k)) || j >= info.view.count) [[unlikely]]
+            return store_tree_value(f, e);
+        x = get32(info.view.elements + j * 4);
+    } else {
+        return store_tree_value(f, e);
+    }
+    store_int(e, x, op);
+    basicvars.current = end;
     return true;
 }
 
@@ -909,14 +962,20 @@ inline bool store_short(const store_form& f) {
     }
     // The array is checked before the subscript is evaluated, as the general path checks it.
     if (!view_holds(f.view, f.record) &&
-        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8))
+        !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8, f.dims))
         return false;
     if (f.shape != store_trees) return store_short(f);
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
+        // Each subscript is checked before the next is evaluated; the general path reports a bad one.
         std::uint32_t i = std::uint32_t(ileaf(f.subscript));
-        if (i >= f.view.count) return false;   // the general path reports it
+        if (i >= f.view.count) return false;
+        if (f.dims == 2) {
+            std::uint32_t j = std::uint32_t(ileaf(store_rests[&f - store_forms].second));
+            if (j >= f.view.columns) return false;
+            i = i * f.view.columns + j;
+        }
         if (f.int_array) {
             std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
             store_int(f.view.elements + i * 4, x, f.op);
@@ -982,21 +1041,7 @@ bool fast_walk(const fast_slot& s, fast_number& out);
 
 bool fast_run(const fast_slot& s, fast_number& out) {
     if (s.shape != sh_walk) {
-        std::int32_t v = gets32(s.address), k = s.k, r;
-        switch (s.shape) {
-        case sh_iload: r = v; break;
-        case sh_iaddk: r = wrap_add(v, k); break;
-        case sh_isubk: r = wrap_sub(v, k); break;
-        case sh_iandk: r = v & k; break;
-        case sh_ieqk: r = truth(v == k); break;
-        case sh_igtk: r = truth(v > k); break;
-        case sh_iltk: r = truth(v < k); break;
-        case sh_igek: r = truth(v >= k); break;
-        default: r = truth(v <= k); break;
-        }
-        out.is_int = true;
-        out.i = r;
-        basicvars.current = s.position + s.length;
+        fast_short(s, out);
         return true;
     }
     return fast_walk(s, out);
@@ -1025,6 +1070,75 @@ namespace {
 
 }  // namespace
 
+// ---- conditions ----
+
+namespace {
+
+// The truth of an integer root, the commonest (a comparison of a variable with a constant or
+// with another variable) without making the -1 or 0.
+inline bool int_truth(const node& root, std::uint32_t n) {
+    static_assert(n_ile == n_ieq + 5 && n_ilek == n_ieqk + 4 && n_inek == n_ieqk + 5);
+    if (root.op >= n_ieqk && root.op <= n_inek) {
+        // A variable, or one MOD or AND a constant (`I% MOD 3=0`), compared with a constant, as
+        // the walk computes it (n_imodk is made only for a constant other than 0 and -1).
+        const node& left = nodes[root.a];
+        bool plain = left.op == n_iload;
+        bool folded = (left.op == n_imodk || left.op == n_iandk) && nodes[left.a].op == n_iload;
+        if (!plain && !folded) return iroot(root, n) != 0;
+        std::int32_t v = gets32(waddr(plain ? left.k : nodes[left.a].k));
+        if (folded) v = left.op == n_imodk ? v % left.k : v & left.k;
+        switch (root.op) {
+        case n_ieqk: return v == root.k;
+        case n_igtk: return v > root.k;
+        case n_iltk: return v < root.k;
+        case n_igek: return v >= root.k;
+        case n_ilek: return v <= root.k;
+        default: return v != root.k;
+        }
+    }
+    if (root.op >= n_ieq && root.op <= n_ile && nodes[root.a].op == n_iload && nodes[root.b].op == n_iload) {
+        std::int32_t l = gets32(waddr(nodes[root.a].k)), r = gets32(waddr(nodes[root.b].k));
+        switch (root.op) {
+        case n_ieq: return l == r;
+        case n_ine: return l != r;
+        case n_igt: return l > r;
+        case n_ilt: return l < r;
+        case n_ige: return l >= r;
+        default: return l <= r;
+        }
+    }
+    if (root.op == n_iload) return gets32(waddr(root.k)) != 0;
+    return iroot(root, n) != 0;
+}
+
+}  // namespace
+
+int fast_truth(const fast_slot& s) {
+    if (s.depth != 0 && basicvars.operator_top + 4 * s.depth > basicvars.operator_limit) return -1;
+    nodes = pool.data();
+    const node& root = nodes[s.root];
+    bool truth;
+    try {
+        if (root.is_int) {
+            truth = int_truth(root, s.root);
+        } else {
+            double d = fval(s.root);
+            truth = std::isnan(d) || std::fabs(d) >= 1.0;   // NaN truncates to the most negative integer
+        }
+    } catch (const abandon_walk&) {
+        return -1;
+    }
+    basicvars.current = s.position + s.length;
+    return truth ? 1 : 0;
+}
+
+int fast_condition_slow() {
+    fast_number n;
+    if (!fast_expression(n)) return -1;
+    if (n.is_int) return n.i != 0;
+    return std::isnan(n.d) || std::fabs(n.d) >= 1.0;
+}
+
 // ---- assignments decoded whole ----
 
 namespace {
@@ -1043,7 +1157,121 @@ inline std::int32_t int_root(const node& root, std::uint32_t n) {
 
 }  // namespace
 
+namespace {
+
+// The operands of fast_assign_pair.
+enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk };
+
+[[gnu::always_inline]] inline std::uint32_t pair_value(std::uint8_t kind, waddr a, std::int32_t k) {
+    switch (kind) {
+    case po_load: return get32(a);
+    case po_const: return std::uint32_t(k);
+    case po_addk: return get32(a) + std::uint32_t(k);
+    default: return get32(a) & std::uint32_t(k);
+    }
+}
+
+}  // namespace
+
+// The same values the walk computes for the pair's tree (both operands read, left first).
+void run_fast_pair(const fast_assignment_form& f) {
+    std::uint32_t l = pair_value(f.left, f.source, f.k);
+    std::uint32_t r = pair_value(f.right, f.source2, f.k2);
+    std::uint32_t v;
+    switch (f.pair_op) {
+    case n_iadd: v = l + r; break;
+    case n_isub: v = l - r; break;
+    case n_iand: v = l & r; break;
+    default: v = l | r; break;
+    }
+    put32(f.target, v);
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
+}
+
+namespace {
+
+enum float_operand : std::uint8_t { fo_load, fo_const, fo_intload };
+
+[[gnu::always_inline]] inline double float_pair_value(std::uint8_t kind, waddr a, double k) {
+    switch (kind) {
+    case fo_load: return getdouble(a);
+    case fo_const: return k;
+    default: return double(gets32(a));
+    }
+}
+
+// As run_fast_pair, for a float variable.
+void run_float_pair(const fast_assignment_form& f) {
+    double l = float_pair_value(f.left, f.source, f.f);
+    double r = float_pair_value(f.right, f.source2, f.f2);
+    double v;
+    switch (f.pair_op) {
+    case n_fadd: v = l + r; break;
+    case n_fsub: v = l - r; break;
+    default: v = l * r; break;
+    }
+    putdouble(f.target, v);
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
+}
+
+bool float_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, double& k) {
+    const node& e = pool[n];
+    if (e.op == n_fload) {
+        kind = fo_load;
+        a = waddr(e.k);
+        return true;
+    }
+    if (e.op == n_fconst) {
+        kind = fo_const;
+        k = e.f;
+        return true;
+    }
+    if (e.op == n_itof && pool[e.a].op == n_iload) {
+        kind = fo_intload;
+        a = waddr(pool[e.a].k);
+        return true;
+    }
+    if (e.op == n_itof && pool[e.a].op == n_iconst) {
+        kind = fo_const;
+        k = double(pool[e.a].k);
+        return true;
+    }
+    return false;
+}
+
+// The kind of a pair's operand `n` (and its variable and constant), or false when it is none.
+bool pair_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, std::int32_t& k) {
+    const node& e = pool[n];
+    if (e.op == n_iload) {
+        kind = po_load;
+        a = waddr(e.k);
+        return true;
+    }
+    if (e.op == n_iconst) {
+        kind = po_const;
+        k = e.k;
+        return true;
+    }
+    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk) && pool[e.a].op == n_iload) {
+        kind = e.op == n_iandk ? po_andk : po_addk;
+        a = waddr(pool[e.a].k);
+        k = e.op == n_isubk ? std::int32_t(0u - std::uint32_t(e.k)) : e.k;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool run_fast_assignment(const fast_assignment_form& f) {
+    if (f.kind == fast_assign_pair) {
+        run_fast_pair(f);
+        return true;
+    }
+    if (f.kind == fast_assign_float_pair) {
+        run_float_pair(f);
+        return true;
+    }
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     const node& root = nodes[f.root];
@@ -1099,9 +1327,24 @@ bool run_fast_assignment(const fast_assignment_form& f) {
     } catch (const abandon_walk&) {
         return false;
     }
-    basicvars.current = f.next;
+    basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
     return true;
 }
+
+namespace {
+
+// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
+// the step is better taken when the statement runs (at the end of the program, or where the step
+// would report an error).
+waddr line_after(waddr eol) {
+    waddr line = eol + 1;
+    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
+    std::uint32_t exec = get_exec(line);
+    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
+    return line + exec;
+}
+
+}  // namespace
 
 // Decodes the assignment at current (its variable and operator as the statement handlers read
 // them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
@@ -1116,7 +1359,7 @@ bool fast_assignment_slow() {
         f = fast_assignment_form{};
         f.position = position;
     }
-    if (pool.size() > pool_limit) {
+    if (pool_full()) {
         forget_fast_forms();
         return fast_assignment_slow();
     }
@@ -1162,7 +1405,53 @@ bool fast_assignment_slow() {
     f.depth = std::uint8_t(d.depth);
     f.target = target;
     f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    if (byte_at(d.pos) == tk_eol) {
+        // The line step made here once: the lines cannot change while the form is kept. TRACE,
+        // which shows the new line's number, still takes the step.
+        waddr after = line_after(d.pos);
+        if (after != null_addr) {
+            f.next = after;
+            f.eol = d.pos;
+        }
+    } else if (byte_at(d.pos) == tk_else) {
+        // The ELSE ending a single-line IF's first branch: its cached jump, taken here.
+        waddr dest = d.pos + 1 + get16(d.pos + 1);
+        if (in_arena(dest, 1)) {
+            f.next = dest;
+            f.eol = d.pos;
+        }
+    }
+    // The shapes that need no walk: the same stores the walk would make, from the same reads.
+    const node& e = pool[root];
+    if (int_target && int_value && d.depth == 0) {
+        if (op == '=' && e.op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(e.k);
+        } else if (op == '=' && (e.op == n_iaddk || e.op == n_isubk) && pool[e.a].op == n_iload) {
+            f.kind = fast_assign_shift;
+            f.source = waddr(pool[e.a].k);
+            f.k = e.op == n_iaddk ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        } else if (op != '=' && e.op == n_iconst) {
+            f.kind = fast_assign_shift;
+            f.source = target;
+            f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
+        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior) &&
+                   pair_operand_of(e.a, f.left, f.source, f.k) && pair_operand_of(e.b, f.right, f.source2, f.k2)) {
+            f.kind = fast_assign_pair;
+            f.pair_op = e.op;
+        }
+    } else if (!int_target && !int_value && d.depth == 0 && op == '=' &&
+               (e.op == n_fadd || e.op == n_fsub || e.op == n_fmul) &&
+               float_operand_of(e.a, f.left, f.source, f.f) && float_operand_of(e.b, f.right, f.source2, f.f2)) {
+        f.kind = fast_assign_float_pair;
+        f.pair_op = e.op;
+    }
     fast_program_end = basicvars.top + end_marker_size;
+    if (f.kind == fast_assign_shift) {
+        put32(f.target, get32(f.source) + std::uint32_t(f.k));
+        basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
+        return true;
+    }
     return run_fast_assignment(f);
 }
 
@@ -1208,7 +1497,10 @@ void forget_fast_forms() {
     used.clear();
     for (std::uint32_t index : used_assignments) fast_assignments[index] = fast_assignment_form{};
     used_assignments.clear();
-    for (std::uint32_t index : used_stores) store_forms[index] = store_form{};
+    for (std::uint32_t index : used_stores) {
+        store_forms[index] = store_form{};
+        store_rests[index] = store_rest{};
+    }
     used_stores.clear();
     pool.clear();
     views.clear();

@@ -5,7 +5,7 @@
 // workspace, keyed by its position; later evaluations walk the tree with the values in C++
 // locals instead of re-reading the tokens and going through the Basic stack. Only numeric
 // expressions without side effects are decoded (constants, variables, elements of
-// one-dimensional arrays, indirection reads, the arithmetic, comparison and logical operators
+// one- and two-dimensional arrays, indirection reads, the arithmetic, comparison and logical operators
 // and a few pure functions); anything else, and any case the tree is unsure of, falls back to
 // the general evaluator, which then gives the exact result or error.
 //
@@ -32,6 +32,7 @@ struct fast_slot {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     std::uint8_t tries = 0;       // failed attempts to decode (references not yet resolved)
     bool usable = false;
+    bool pure = false;            // the tree has no effects: walking it twice is walking it once
     // The commonest forms, an integer variable or one compared with or offset by a constant,
     // are run from here without the walk: `shape` says which (0: walk the tree).
     std::uint8_t shape = 0;
@@ -48,9 +49,41 @@ bool fast_expression_slow(fast_number& out);
 // Evaluates the expression at current through its decoded form. True with the value in `out`
 // and current after the expression; false, with nothing changed, when the general evaluator
 // must do it.
-inline bool fast_expression(fast_number& out) {
+// The short forms (fast_slot::shape), in order: the variable, and the variable with the constant
+// added, subtracted, ANDed, compared by =, >, <, >=, <=, <>, or MOD the constant.
+enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
+                                 sh_igek, sh_ilek, sh_inek, sh_imodk };
+
+// Runs a short form where it is wanted, so that each caller's branch on the shape learns the
+// shapes that caller sees.
+[[gnu::always_inline]] inline void fast_short(const fast_slot& slot, fast_number& out) {
+    std::int32_t v = gets32(slot.address), k = slot.k, r;
+    auto sum = [](std::int32_t a, std::int32_t b) { return std::int32_t(std::uint32_t(a) + std::uint32_t(b)); };
+    switch (slot.shape) {
+    case sh_iload: r = v; break;
+    case sh_iaddk: r = sum(v, k); break;
+    case sh_isubk: r = std::int32_t(std::uint32_t(v) - std::uint32_t(k)); break;
+    case sh_iandk: r = v & k; break;
+    case sh_ieqk: r = v == k ? -1 : 0; break;
+    case sh_igtk: r = v > k ? -1 : 0; break;
+    case sh_iltk: r = v < k ? -1 : 0; break;
+    case sh_igek: r = v >= k ? -1 : 0; break;
+    case sh_inek: r = v != k ? -1 : 0; break;
+    case sh_imodk: r = v % k; break;   // k is neither 0 nor -1
+    default: r = v <= k ? -1 : 0; break;
+    }
+    out.is_int = true;
+    out.i = r;
+    basicvars.current = slot.position + slot.length;
+}
+
+[[gnu::always_inline]] inline bool fast_expression(fast_number& out) {
     const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
     if (slot.position == basicvars.current) [[likely]] {
+        if (slot.shape != sh_walk) [[likely]] {
+            fast_short(slot, out);
+            return true;
+        }
         if (slot.usable) [[likely]]
             return fast_run(slot, out);
         if (slot.tries >= fast_max_tries) return false;   // known not to decode
@@ -64,25 +97,54 @@ inline bool fast_expression(fast_number& out) {
 // it was decoded.
 struct fast_assignment_form {
     waddr position = null_addr;
-    waddr next = null_addr;
+    waddr next = null_addr;       // past a ':', or where the end of the line or an ELSE leads
+    waddr eol = null_addr;        // in the last two cases, the statement's end, where TRACE goes on
     waddr target = null_addr;
+    waddr source = null_addr;     // the variable read by the shapes below
+    std::int32_t k = 0;           // the constant of fast_assign_shift
+    waddr source2 = null_addr;    // fast_assign_pair: the right operand's variable and constant
+    std::int32_t k2 = 0;
     std::uint32_t root = 0;
     std::uint8_t kind = 0;    // what the statement does; 0 while it is not decoded
     std::uint8_t depth = 0;   // as in fast_slot
     std::uint8_t tries = 0;
+    std::uint8_t left = 0, right = 0, pair_op = 0;   // the pairs: the operands' kinds, the operator
+    double f = 0.0, f2 = 0.0;     // fast_assign_float_pair: the operands' constants
 };
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
+inline constexpr std::uint32_t fast_trace_steps = 0x12;   // TRACE ON and TRACE GOTO
 extern fast_assignment_form fast_assignments[fast_assignment_count];
 
+// The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):
+// the integer target gets the integer source plus a constant, wrapping.
+inline constexpr std::uint8_t fast_assign_shift = 0xff;
+// `V%=a OP b`, OP one of + - AND OR, each operand a variable, a constant, or a variable plus or
+// ANDed with a constant.
+inline constexpr std::uint8_t fast_assign_pair = 0xfe;
+// `V=a OP b` for a float variable, OP one of + - *, each operand a float variable, a float
+// constant, or an integer variable.
+inline constexpr std::uint8_t fast_assign_float_pair = 0xfd;
+
 bool run_fast_assignment(const fast_assignment_form& form);
+void run_fast_pair(const fast_assignment_form& form);
 bool fast_assignment_slow();
 
 // Runs the assignment statement at current through its decoded form. True when done, with
 // current after the statement; false, with nothing changed, when the general path must do it.
 inline bool fast_assignment() {
     const fast_assignment_form& form = fast_assignments[basicvars.current & (fast_assignment_count - 1)];
-    if (form.position == basicvars.current && form.kind != 0) [[likely]]
-        return run_fast_assignment(form);
+    if (form.position == basicvars.current) [[likely]] {
+        if (form.kind == fast_assign_shift) {
+            put32(form.target, get32(form.source) + std::uint32_t(form.k));
+            basicvars.current = form.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? form.eol : form.next;
+            return true;
+        }
+        if (form.kind == fast_assign_pair) {
+            run_fast_pair(form);
+            return true;
+        }
+        if (form.kind != 0) return run_fast_assignment(form);
+    }
     return fast_assignment_slow();
 }
 
@@ -94,6 +156,24 @@ bool fast_constant(waddr position, fast_number& value, waddr& end);
 // can tell that theirs are gone too; keep_fast_forms() says such a cache has been built.
 extern std::uint32_t fast_generation;
 void keep_fast_forms();
+
+// The truth of the condition (IF, UNTIL, WHILE) at current through its decoded form: 1 or 0, with
+// current after it, as a number is true when it is not 0 (a float truncated toward zero); -1, with
+// nothing changed, when the general evaluator must do it.
+int fast_truth(const fast_slot& slot);
+int fast_condition_slow();
+inline int fast_condition() {
+    const fast_slot& slot = fast_slots[basicvars.current & (fast_slot_count - 1)];
+    if (slot.position == basicvars.current) [[likely]] {
+        if (slot.shape != sh_walk) [[likely]] {
+            fast_number n;
+            fast_short(slot, n);
+            return n.i != 0;
+        }
+        if (slot.usable && slot.pure) return fast_truth(slot);
+    }
+    return fast_condition_slow();
+}
 
 // Drops every decoded form.
 void forget_fast_forms();

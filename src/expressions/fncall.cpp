@@ -398,7 +398,7 @@ void push_oneparm(waddr formal, int n, waddr name) {
 }
 
 // The short path: the only formal is a plain integer variable.
-void push_singleparm(waddr formal, waddr name) {
+[[gnu::always_inline]] inline void push_singleparm(waddr formal, waddr name) {
     fast_number fast;
     bool known = fast_expression(fast);
     if (!known) general_expression();

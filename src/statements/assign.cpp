@@ -891,8 +891,10 @@ void exec_let() {
 }
 
 // Fast path: a resolved integer variable at the start of a statement.
-void assign_intvar() {
-    if (fast_assignment()) return;
+namespace {
+
+// The statement when its decoded form cannot do it.
+[[gnu::noinline]] void assign_intvar_general() {
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -912,8 +914,18 @@ void assign_intvar() {
     else put32(a, get32(a) - v);
 }
 
-void assign_floatvar() {
-    if (fast_assignment()) return;
+}  // namespace
+
+void assign_intvar() {
+    if (fast_assignment()) [[likely]]
+        return;
+    assign_intvar_general();
+}
+
+namespace {
+
+// The statement when its decoded form cannot do it.
+[[gnu::noinline]] void assign_floatvar_general() {
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
@@ -933,6 +945,14 @@ void assign_floatvar() {
     else putdouble(a, getdouble(a) - v);
 }
 
+}  // namespace
+
+void assign_floatvar() {
+    if (fast_assignment()) [[likely]]
+        return;
+    assign_floatvar_general();
+}
+
 void assign_stringvar() {
     waddr a = get_address(basicvars.current);
     check_arena(a, string_descriptor_size, module_name);
@@ -949,8 +969,10 @@ void assign_stringvar() {
 }
 
 // @% and A%..Z%. A string assigned to @% is a format description.
-void assign_staticvar() {
-    if (fast_assignment()) return;
+namespace {
+
+// The statement when its decoded form cannot do it.
+[[gnu::noinline]] void assign_staticvar_general() {
     std::uint32_t index = byte_at(basicvars.current + 1);
     if (index >= std::uint32_t(static_var_count)) [[unlikely]]
         internal_error(module_name);
@@ -983,6 +1005,14 @@ void assign_staticvar() {
     if (op == '=') put32(a, v);
     else if (op == tk_pluseq) put32(a, get32(a) + v);
     else put32(a, get32(a) - v);
+}
+
+}  // namespace
+
+void assign_staticvar() {
+    if (fast_assignment()) [[likely]]
+        return;
+    assign_staticvar_general();
 }
 
 void assign_pseudovar() {

@@ -85,12 +85,7 @@ bool line_has_case(waddr p) {
 }
 
 // Condition of IF, WHILE, UNTIL: a number, a float truncated toward zero; non-zero is true.
-bool eval_condition() {
-    fast_number fast;
-    if (fast_expression(fast)) {
-        if (fast.is_int) return fast.i != 0;
-        return std::isnan(fast.d) || std::fabs(fast.d) >= 1.0;
-    }
+[[gnu::noinline]] bool general_condition() {
     general_expression();
     switch (get_topitem()) {
         case item_int:
@@ -104,13 +99,11 @@ bool eval_condition() {
     }
 }
 
-// The integer control variable of a FOR block, checked as checked_varaddr checks it, with the
-// common cases (a static variable, a variable in the heap) inline.
-[[gnu::always_inline]] inline waddr control_address(waddr p) {
-    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
-    if (p - basicvars.statics_base <= statics_size - 4) return p;
-    if (p >= basicvars.lomem && p <= basicvars.workspace_end && 4 <= basicvars.workspace_end - p) return p;
-    return checked_varaddr(p, 4);
+[[gnu::always_inline]] inline bool eval_condition() {
+    int truth = fast_condition();
+    if (truth >= 0) [[likely]]
+        return truth != 0;
+    return general_condition();
 }
 
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
@@ -574,29 +567,84 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The ends of NEXT's short path that need calls, kept out of it so that it needs no frame.
+void next_body();
+
+[[gnu::noinline]] void next_polled() {
+    poll_escape();
+    next_body();
+}
+
+[[gnu::noinline]] void next_finished() {
+    basicvars.current++;
+    pop_for();
+}
+
+[[gnu::noinline]] void next_traced(waddr body) { jump(basicvars.current, checked_position(body)); }
+
+// The variable of a loop is checked only as checked_varaddr checks it; where that would fail the
+// general path (which checks it the same way) reports it.
+template <std::uint32_t size>
+[[gnu::always_inline]] inline bool plain_control(waddr p) {
+    constexpr std::uint32_t statics_size = 8 * std::uint32_t(static_var_count);
+    return p - basicvars.statics_base <= statics_size - size ||
+           (p >= basicvars.lomem && p <= basicvars.workspace_end && size <= basicvars.workspace_end - p);
+}
+
+// NEXT after its Escape poll.
+[[gnu::always_inline]] inline void next_body() {
+    // The commonest cases first: a plain NEXT closing the innermost loop, an integer or float
+    // variable as its control. The block is read just as next_general reads it.
+    waddr innermost = get_stacktop();
+    std::int32_t kind = gets32(innermost);
+    if (!isateol(basicvars.current + 1)) [[unlikely]]
+        return next_general();
+    bool again;
+    if (kind == item_intfor) [[likely]] {
+        std::int32_t limit = gets32(innermost + for_limit);
+        waddr address = get32(innermost + for_address);
+        if (!plain_control<4>(address)) [[unlikely]]
+            return next_general();
+        if (get32(innermost + for_simple) & 0xff) {
+            std::int32_t v = std::int32_t(get32(address) + 1u);
+            put32(address, std::uint32_t(v));
+            again = v <= limit;
+        } else if (gets32(innermost + for_type) == vt_intword) {
+            std::int32_t step = gets32(innermost + for_step);
+            std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
+            put32(address, std::uint32_t(v));
+            again = step > 0 ? v <= limit : v >= limit;
+        } else {
+            return next_general();
+        }
+    } else if (kind == item_floatfor && gets32(innermost + for_type) == vt_float) {
+        double limit = getdouble(innermost + for_limit), step = getdouble(innermost + for_step);
+        waddr address = get32(innermost + for_address);
+        if (!plain_control<8>(address)) [[unlikely]]
+            return next_general();
+        double v = getdouble(address) + step;
+        putdouble(address, v);
+        again = step > 0.0 ? v <= limit : v >= limit;
+    } else {
+        return next_general();
+    }
+    if (!again) [[unlikely]]
+        return next_finished();
+    waddr body = get32(innermost + for_body);
+    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return next_traced(body);   // checked_position reports a bad one
+    basicvars.current = body;
+}
+
+}  // namespace
+
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
-    check_escape();
-    // The commonest case first: a plain NEXT closing the innermost loop, an integer variable as
-    // its control. The block is read just as the loop below reads it.
-    waddr innermost = get_stacktop();
-    bool simple = get32(innermost + for_simple) & 0xff;
-    if (gets32(innermost) == item_intfor && (simple || gets32(innermost + for_type) == vt_intword) &&
-        isateol(basicvars.current + 1)) {
-        std::int32_t step = simple ? 1 : gets32(innermost + for_step);
-        waddr address = control_address(get32(innermost + for_address));
-        std::int32_t v = std::int32_t(get32(address) + std::uint32_t(step));
-        put32(address, std::uint32_t(v));
-        std::int32_t limit = gets32(innermost + for_limit);
-        if (step > 0 ? v <= limit : v >= limit) {
-            jump(basicvars.current, checked_position(get32(innermost + for_body)));
-            return;
-        }
-        basicvars.current++;
-        pop_for();
-        return;
-    }
-    next_general();
+    if (basicvars.escape_flag | display::window_attention) [[unlikely]]
+        return next_polled();   // check_escape
+    next_body();
 }
 
 void exec_repeat() {
@@ -715,7 +763,11 @@ void exec_singlif() {
     waddr token = basicvars.current;
     basicvars.current = token + 5;
     bool condition = eval_condition();
-    take_if_branch(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+    waddr dest = offset_dest(condition ? token + 1 : token + 3);
+    std::uint8_t b = byte_at(dest);
+    if (b == tk_linenum || b == tk_xlinenum) [[unlikely]]
+        return take_if_branch(token, dest);
+    jump(token, dest);
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.
@@ -817,7 +869,7 @@ struct case_form {
     std::vector<waddr> lists;    // each clause's value list
     std::vector<waddr> bodies;   // each clause's first statement
 };
-constexpr std::uint32_t case_form_count = 256;   // a power of two
+constexpr std::uint32_t case_form_count = 1024;   // a power of two
 constexpr std::uint32_t max_case_values = 256;
 case_form case_forms[case_form_count];
 
@@ -876,7 +928,7 @@ case_form* usable_case_form(waddr token, waddr table) {
 
 // After a first walk over a CASE's table (so checked): builds its form unless that has failed
 // too often.
-case_form* new_case_form(waddr token, waddr table) {
+[[gnu::noinline]] case_form* new_case_form(waddr token, waddr table) {
     case_form& f = case_forms[token & (case_form_count - 1)];
     if (f.position != token || f.generation != fast_generation) {
         f.position = token;
@@ -893,24 +945,31 @@ case_form* new_case_form(waddr token, waddr table) {
 // The destination of the CASE with the numeric value `cv` through its form `f` of the table at
 // `table`, or 0 when the table's words have changed and the lists must be walked.
 waddr case_by_form(const case_form& f, waddr table, const fast_number& cv) {
-    std::uint32_t clause = f.count;
+    // Each clause's list word is checked as the walk would read it on its way, then its values
+    // (every clause has at least one, in the order of the clauses).
+    std::uint32_t checked = 0;   // clauses whose word has been checked
     const when_value* v = f.values.data();
     const when_value* end = v + f.values.size();
+    const waddr* list = f.lists.data();
+    waddr words = table + ct_clauses;
     if (f.all_int && cv.is_int) {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (v->value.i == cv.i) break;
         }
     } else {
         for (; v != end; ++v) {
+            if (v->clause == checked) {
+                if (get32(words + checked * ct_pair) != list[checked]) return null_addr;
+                ++checked;
+            }
             if (same_number(cv, v->value)) break;
         }
     }
-    if (v != end) clause = v->clause;
-    // The words of the table the walk would have read on its way to this clause.
-    std::uint32_t last = clause < f.count ? clause + 1 : f.count;
-    for (std::uint32_t i = 0; i < last; i++) {
-        if (get32(table + ct_clauses + i * ct_pair) != f.lists[i]) return null_addr;
-    }
+    std::uint32_t clause = v != end ? v->clause : f.count;
     if (clause < f.count) {
         if (get32(table + ct_clauses + clause * ct_pair + 4) != f.bodies[clause]) return null_addr;
         return f.bodies[clause];
@@ -1042,7 +1101,13 @@ void exec_goto() {
 void exec_gosub() {
     check_escape();
     waddr token = basicvars.current;
-    waddr dest = line_destination(token + 1);
+    waddr dest;
+    if (byte_at(token + 1) == tk_linenum) [[likely]] {   // as line_destination reads it
+        basicvars.current = token + 6;
+        dest = checked_dest(get_address(token + 1));
+    } else {
+        dest = line_destination(token + 1);
+    }
     check_ateol();
     push_gosub();
     jump(token, dest);

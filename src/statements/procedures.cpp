@@ -13,6 +13,7 @@
 // - RETURN inside a function to a GOSUB made outside it: "RETURN encountered outside a
 //   subroutine" (in flow.cpp).
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -159,19 +160,21 @@ struct arg_value {
     double d;
 };
 
-struct call_form {
-    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
-    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr, first = null_addr;
-    waddr after = null_addr;      // the end of the call statement: the return position
-    std::uint32_t count = 0;
-    std::uint32_t parms = 0;      // index of the first formal in parm_pool
+struct alignas(64) call_form {
     // the words of the records compared on every call, two at a time: the record's type and
     // name, the info's body and formal count, and its simple flag and first formal
     std::uint64_t type_name = 0, body_count = 0, simple_first = 0;
+    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
+    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr;
+    waddr after = null_addr;      // the end of the call statement: the return position
+    std::uint32_t count = 0;
+    std::uint32_t room = 0;       // the stack the call takes: a save per formal and the block
+    std::uint32_t parms = 0;      // index of the first formal in parm_pool
     std::uint8_t tries = 0;
     bool usable = false;
     bool direct = false;          // every argument a variable or constant read as it is bound
 };
+static_assert(sizeof(call_form) == 64);
 
 static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
               fp_type == fp_next + 4);
@@ -182,6 +185,10 @@ call_form forms[form_count];
 std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting touches only them
 std::vector<call_parm> parm_pool;
 bool forms_kept = false;
+// Counts the droppings of the forms: decoding an argument's expression can drop every form (when
+// the decoded forms fill their pool), so a first call that gives up after one does not mark a
+// slot that is no longer its own.
+std::uint32_t forms_generation = 0;
 
 // A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
 // program line: the variables' addresses come from the statement's own tokens, so the form holds
@@ -194,6 +201,7 @@ struct local_form {
     waddr position = null_addr;   // the tk_local token; 0 in an empty slot
     waddr after = null_addr;      // the end of the statement
     std::uint32_t count = 0;
+    std::uint32_t room = 0;       // the stack the saves take
     std::uint32_t vars = 0;       // index of the first variable in local_pool
 };
 constexpr std::uint32_t local_form_count = 1024;   // a power of two
@@ -254,7 +262,7 @@ inline const local_form* local_form_at(waddr position) {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_goto) trace_branch(after, body);
     } else if (const local_form* l = local_form_at(body);
-               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + local_entry_size * l->count) {
+               l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + l->room) {
         e = save_locals(*l, memory, e);
         start = l->after;
     }
@@ -368,13 +376,16 @@ inline bool call_room(std::uint32_t count) {
         const call_parm& q = parms[n];
         if (pair(q.formal + fp_next) != q.link || word(q.formal + fp_address) != q.address) return false;
     }
-    return call_room(count);   // when short, the general way fails at the push that overflows
+    return stack_room(f.room);   // when short, the general way fails at the push that overflows
 }
 
 // A call through a form whose arguments must be evaluated first: false, with nothing changed,
 // when the general way must make it.
-[[gnu::noinline]] bool run_form(const call_form& f) {
-    const call_parm* parms = parm_pool.data() + f.parms;
+[[gnu::noinline]] bool run_form(const call_form& slot) {
+    // The form and its formals are copied: decoding an argument's expression can drop the forms.
+    const call_form f = slot;
+    call_parm parms[most_parms];
+    std::copy_n(parm_pool.data() + f.parms, f.count, parms);
     if (!form_holds(f, parms)) return false;
     const std::uint8_t* const memory = basicvars.memory;
     arg_value values[most_parms];
@@ -492,25 +503,26 @@ void classify(call_parm& q, waddr p, waddr end) {
 }
 
 // The first call at a position: decodes the form while making the call through it, or returns
-// false, with nothing changed, for the general way.
+// false, with nothing changed, for the general way. The form is put together in locals and kept
+// only when the call has been decoded whole: decoding an argument's expression can drop the forms.
 [[gnu::noinline]] bool first_call(waddr token) {
     if (token < basicvars.program_start || token >= basicvars.top) return false;   // forms are for program lines
     if (parm_pool.size() > parm_pool_limit) forget_call_forms();
-    std::uint32_t index = token & (form_count - 1);
-    call_form& f = forms[index];
-    if (f.position == token) {
-        if (f.tries >= form_tries) return false;
-    } else {
-        if (f.position == null_addr) used_forms.push_back(index);
-        f = call_form{};
-        f.position = token;
-    }
-    forms_kept = true;
-    std::size_t mark = parm_pool.size();
-    auto give_up = [&f, token, mark](bool for_good) {
-        parm_pool.resize(mark);
-        f.tries = for_good ? form_tries : std::uint8_t(f.tries + 1);
+    const std::uint32_t index = token & (form_count - 1);
+    if (forms[index].position == token && forms[index].tries >= form_tries) return false;
+    const std::uint32_t generation = forms_generation;
+    auto give_up = [token, index, generation](bool for_good) {
         basicvars.current = token;
+        if (forms_generation != generation) return false;   // the slot went with the others
+        call_form& slot = forms[index];
+        if (slot.position != token) {
+            if (slot.position == null_addr) used_forms.push_back(index);
+            slot = call_form{};
+            slot.position = token;
+        }
+        slot.usable = slot.direct = false;
+        slot.tries = for_good ? form_tries : std::uint8_t(slot.tries + 1);
+        forms_kept = true;
         return false;
     };
     waddr record = get_address(token);
@@ -520,21 +532,20 @@ void classify(call_parm& q, waddr p, waddr end) {
     std::uint32_t count = get32(info + pf_parmcount);
     waddr first = get32(info + pf_parms), body = get32(info + pf_body);
     if (count > most_parms || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
-    if (!call_room(count)) {   // the general way fails at the push that overflows
-        basicvars.current = token;
-        return false;
-    }
+    if (!call_room(count)) return false;   // the general way fails at the push that overflows
+    call_form f;
+    f.position = token;
     f.record = record;
     f.info = info;
     f.name = name;
     f.body = body;
-    f.first = first;
     f.count = count;
-    f.parms = std::uint32_t(mark);
+    f.room = local_entry_size * count + proc_entry_size;
     auto pair = [](std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; };
     f.type_name = pair(vt_proc, name);
     f.body_count = pair(body, count);
     f.simple_first = pair(get32(info + pf_simple), first);
+    call_parm parms[most_parms];
     arg_value values[most_parms];
     waddr p = token + 5;
     if (count == 0) {
@@ -545,7 +556,7 @@ void classify(call_parm& q, waddr p, waddr end) {
         waddr formal = first;
         for (std::uint32_t n = 0; n < count; n++) {
             if (!in_arena(formal, formal_param_size)) return give_up(true);
-            call_parm q;
+            call_parm& q = parms[n];
             q.formal = formal;
             q.next = get32(formal + fp_next);
             q.type = get32(formal + fp_type);
@@ -562,7 +573,6 @@ void classify(call_parm& q, waddr p, waddr end) {
             classify(q, p, end);
             std::uint8_t b = byte_at(end);
             if (n == count - 1 ? b != ')' : b != ',' || byte_at(end + 1) == ')') return give_up(true);
-            parm_pool.push_back(q);
             p = end + 1;
             formal = q.next;
         }
@@ -570,9 +580,15 @@ void classify(call_parm& q, waddr p, waddr end) {
     if (!isateol(p)) return give_up(true);
     f.after = p;
     f.usable = true;
-    f.direct = is_direct(parm_pool.data() + f.parms, count);
+    f.direct = is_direct(parms, count);
+    f.parms = std::uint32_t(parm_pool.size());
+    parm_pool.insert(parm_pool.end(), parms, parms + count);
+    call_form& slot = forms[index];
+    if (slot.position == null_addr) used_forms.push_back(index);
+    slot = f;
+    forms_kept = true;
     keep_fast_forms();   // a write into the lines drops the forms
-    enter_form(f, parm_pool.data() + f.parms, values);
+    enter_form(f, parms, values);
     return true;
 }
 
@@ -629,6 +645,7 @@ void call_procedure(waddr token, bool from_on) {
     l.position = position;
     l.after = after;
     l.count = count;
+    l.room = local_entry_size * count;
     l.vars = std::uint32_t(local_pool.size());
     local_pool.insert(local_pool.end(), vars, vars + count);
     forms_kept = true;
@@ -640,6 +657,7 @@ void call_procedure(waddr token, bool from_on) {
 void forget_call_forms() {
     if (!forms_kept) return;
     forms_kept = false;
+    ++forms_generation;
     for (std::uint32_t index : used_forms) forms[index] = call_form{};
     used_forms.clear();
     parm_pool.clear();
@@ -677,34 +695,79 @@ void exec_proc() {
     if (!fast_call(token)) call_procedure(token, false);
 }
 
+namespace {
+
+// ENDPROC when the innermost call is not a PROC block right under its plain LOCALs: the general
+// removal. Returns how many parameter saves are left to restore.
+[[gnu::noinline]] int end_call_generally(call_block& back) {
+    waddr block = basicvars.proc_block;
+    if (block == 0) error(err_endproc);
+    // LOCALs above the call block are usually plain variables: restored before the block is read.
+    waddr top = get_stacktop();
+    if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+    }
+    if (!pop_proc_frame(back)) {
+        if (call_kind(block) == item_fn) error(err_endproc);
+        restore_plain_locals(std::numeric_limits<int>::max());
+        if (!pop_proc_frame(back)) {
+            if (get_topitem() != item_proc) empty_stack(item_proc);
+            back = pop_proc();
+        }
+    }
+    return back.parm_count;
+}
+
+}  // namespace
+
 void exec_endproc() {
     call_block back;
     int left = end_proc_call(back);
-    if (left < 0) [[unlikely]] {
-        waddr block = basicvars.proc_block;
-        if (block == 0) error(err_endproc);
-        // LOCALs above the call block are usually plain variables: restored before the block is read.
-        waddr top = get_stacktop();
-        if (top < basicvars.safe_stack && gets32(top) != item_proc && block != top + 4) {
-            if (call_kind(block) == item_fn) error(err_endproc);
-            restore_plain_locals(std::numeric_limits<int>::max());
-        }
-        if (!pop_proc_frame(back)) {
-            if (call_kind(block) == item_fn) error(err_endproc);
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (!pop_proc_frame(back)) {
-                if (get_topitem() != item_proc) empty_stack(item_proc);
-                back = pop_proc();
-            }
-        }
-        left = back.parm_count;
-    }
+    if (left < 0) [[unlikely]]
+        left = end_call_generally(back);
     if (left > 0) restore_parameters(left);
     drop_finished_handler();
     waddr to = checked_position(back.return_pos);
     trace_leaving(back.name, to);
     basicvars.current = to;
 }
+
+namespace {
+
+// The removal of the call when more than its own frame lies above its block.
+[[gnu::noinline]] call_block pop_fn_general() {
+    restore_plain_locals(std::numeric_limits<int>::max());
+    if (get_topitem() != item_fn) empty_stack(item_fn);
+    return pop_fn();
+}
+
+// The end of '=' with anything but a number on the stack: a string is taken off before the call is
+// removed and given back after, anything else is the error.
+[[gnu::noinline]] void return_string(stack_item_kind kind) {
+    string_value text{0, nullstring};
+    if (kind == item_string) {
+        // The text may belong to a LOCAL or a parameter that is about to be restored.
+        string_value s = pop_string();
+        text.length = s.length;
+        if (s.length > 0) {
+            text.text = alloc_string(s.length);
+            std::memmove(host(text.text), host(s.text), std::size_t(s.length));
+        }
+    } else if (kind == item_strtemp) {
+        text = pop_string();
+    } else {
+        error(err_numstr);
+    }
+    call_block back = pop_fn_general();   // as pop_fn_call would, by the general way
+    if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+    drop_finished_handler();
+    push_strtemp(text.length, text.text);
+    trace_leaving(back.name, back.return_pos);
+    basicvars.current = back.return_pos;
+}
+
+}  // namespace
 
 // '=' ends the innermost function with the value that follows; the nested statement loop of
 // the call returns when this statement has run.
@@ -716,69 +779,30 @@ void exec_fnreturn() {
     if (!in_fn && (block == 0 || innermost_fn_block() == 0)) error(err_fnreturn);
     basicvars.current++;
     fast_number fast;
-    if (fast_expression(fast)) [[likely]] {
-        call_block back;
-        if (!pop_fn_call(back)) [[unlikely]] {
-            restore_plain_locals(std::numeric_limits<int>::max());
-            if (get_topitem() != item_fn) empty_stack(item_fn);
-            back = pop_fn();
+    if (!fast_expression(fast)) {
+        general_expression();
+        stack_item_kind kind = get_topitem();
+        if (kind == item_int) {
+            fast.is_int = true;
+            fast.i = pop_int();
+        } else if (kind == item_float) {
+            fast.is_int = false;
+            fast.d = pop_float();
+        } else {
+            return_string(kind);
+            return;
         }
-        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
-        drop_finished_handler();
-        if (fast.is_int) push_int(fast.i);
-        else push_float(fast.d);
-        waddr to = checked_position(back.return_pos);
-        trace_leaving(back.name, to);
-        basicvars.current = to;
-        return;
-    }
-    general_expression();
-    stack_item_kind kind = get_topitem();
-    std::int32_t ival = 0;
-    double fval = 0.0;
-    string_value text{0, nullstring};
-    switch (kind) {
-        case item_int:
-            ival = pop_int();
-            break;
-        case item_float:
-            fval = pop_float();
-            break;
-        case item_string: {
-            // The text may belong to a LOCAL or a parameter that is about to be restored.
-            string_value s = pop_string();
-            text.length = s.length;
-            if (s.length > 0) {
-                text.text = alloc_string(s.length);
-                std::memmove(host(text.text), host(s.text), std::size_t(s.length));
-            }
-            kind = item_strtemp;
-            break;
-        }
-        case item_strtemp:
-            text = pop_string();
-            break;
-        default:
-            error(err_numstr);
     }
     call_block back;
-    if (!pop_fn_call(back)) {
-        restore_plain_locals(std::numeric_limits<int>::max());
-        if (get_topitem() != item_fn) empty_stack(item_fn);
-        back = pop_fn();
-    }
+    if (!pop_fn_call(back)) [[unlikely]]
+        back = pop_fn_general();
     if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
     drop_finished_handler();
-    if (kind == item_int) {
-        push_int(ival);
-    } else if (kind == item_float) {
-        push_float(fval);
-    } else {
-        push_strtemp(text.length, text.text);
-    }
-    waddr to = checked_position(back.return_pos);
-    trace_leaving(back.name, to);
-    basicvars.current = to;
+    if (fast.is_int) push_int(fast.i);
+    else push_float(fast.d);
+    // The removal checked the return position.
+    trace_leaving(back.name, back.return_pos);
+    basicvars.current = back.return_pos;
 }
 
 // DEF reached by execution: a one-line function is stepped over, anything else stops the run.
@@ -829,7 +853,7 @@ void exec_def() {
 void exec_local() {
     waddr position = basicvars.current;
     if (const local_form* l = local_form_at(position);
-        l != nullptr && basicvars.proc_block != 0 && stack_room(local_entry_size * l->count)) [[likely]] {
+        l != nullptr && basicvars.proc_block != 0 && stack_room(l->room)) [[likely]] {
         basicvars.stack_top = save_locals(*l, basicvars.memory, basicvars.stack_top);
         basicvars.current = l->after;
         return;

@@ -685,11 +685,7 @@ call_block pop_fn() {
     return b;
 }
 
-namespace {
-
-// pop_fn_frame, and with `formals` the save of a single plain formal just above the frame too.
-template <bool formals>
-[[gnu::always_inline]] inline bool take_fn_frame(call_block& back) {
+bool pop_fn_call(call_block& back) {
     constexpr std::uint32_t above = entrysize[item_restart] + opstack_size;
     // Everything in locals: reads through the byte pointer would otherwise be repeated.
     std::uint8_t* const memory = basicvars.memory;
@@ -705,15 +701,16 @@ template <bool formals>
         return false;
     waddr last = word(p + cb_last), optop = word(p + cb_optop), oplimit = word(p + cb_oplimit);
     waddr to = word(p + cb_return);
-    if ((last != null_addr && (last < after || last >= limit)) || optop > oplimit || optop < after ||
-        oplimit >= limit || oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
+    // (unsigned differences: optop above oplimit makes the second one huge)
+    if ((last != null_addr && last - after >= limit - after) || optop < after || oplimit >= limit ||
+        oplimit - optop > 4 * opstack_words || !in_arena(to, 1))
         return false;   // the general removal reports it
     back = {last, to, std::int32_t(word(p + cb_parmcount)), word(p + cb_name)};
     basicvars.operator_top = optop;
     basicvars.operator_limit = oplimit;
     basicvars.local_restart = word(p + cb_restart);
     basicvars.proc_block = last;
-    if (formals && back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
+    if (back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
         word(after) == item_local) {
         // as restore_fn_parameters would restore it
         const std::uint32_t type = word(after + local_type);
@@ -736,12 +733,6 @@ template <bool formals>
     basicvars.stack_top = after;
     return true;
 }
-
-}  // namespace
-
-bool pop_fn_frame(call_block& back) { return take_fn_frame<false>(back); }
-
-bool pop_fn_call(call_block& back) { return take_fn_frame<true>(back); }
 
 bool pop_proc_frame(call_block& back) {
     waddr top = basicvars.stack_top;

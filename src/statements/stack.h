@@ -81,10 +81,9 @@ call_block pop_proc();
 call_block pop_fn();
 // The usual end of an FN call in one step: when nothing but the call's own context and operator
 // stack lies above its block (the innermost call), removes all three as empty_stack and pop_fn
-// would and returns true; false, with nothing changed, when the general way must do it.
-bool pop_fn_frame(call_block& back);
-// pop_fn_frame, and the save of the call's single plain formal too when it lies just above the
-// call block, as restore_fn_parameters would restore it: then `back.parm_count` is 0.
+// would and returns true; false, with nothing changed, when the general way must do it. When the
+// save of the call's single plain formal lies just above the block, it is restored too, as
+// restore_fn_parameters would restore it, and `back.parm_count` is then 0.
 bool pop_fn_call(call_block& back);
 // The same for a PROC call whose block is on top of the stack.
 bool pop_proc_frame(call_block& back);
