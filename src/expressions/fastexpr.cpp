@@ -766,23 +766,29 @@ struct store_form {
     waddr position = null_addr;   // the array token that starts the statement, when usable
     waddr end = null_addr;        // the byte that ends the statement
     waddr record = null_addr;
-    array_view view;
     std::uint32_t subscript = 0;  // root of the subscript tree, or the subscript variable's address
+    array_view view;
     std::uint32_t mask = 0;       // the short shapes' subscript is (subscript variable & mask) +
     std::uint32_t offset = 0;     // offset (modulo 2^32, as wrap_add); mask 0 for a constant
     std::uint32_t value = 0;      // root of the value tree, the constant, or the variable's address
-    std::uint32_t second = 0;     // root of the second subscript of a two-dimensional element
     std::uint8_t dims = 1;
     std::uint8_t shape = store_trees;
     std::uint8_t op = 0;          // '=', tk_pluseq or tk_minuseq
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
+};
+static_assert(sizeof(store_form) == 64);   // a cache line, indexed by a shift
+
+// What the run of a form does not need, beside it.
+struct store_rest {
+    std::uint32_t second = 0;     // root of the second subscript of a two-dimensional element
     waddr tried = null_addr;      // a statement here that has no form (yet)
     std::uint8_t tries = 0;
 };
 constexpr std::uint32_t store_form_count = 4096;   // a power of two
 store_form store_forms[store_form_count];
+store_rest store_rests[store_form_count];
 std::vector<std::uint32_t> used_stores;
 
 // Whether the tree at n is made only of the operators above, which have no effects: a store
@@ -815,11 +821,12 @@ bool pure(std::uint32_t n) {
 [[gnu::noinline]] bool decode_store(waddr start) {
     std::uint32_t index = start & (store_form_count - 1);
     store_form& f = store_forms[index];
-    if (f.tried == start && f.tries >= max_tries) return false;
-    if (f.position == null_addr && f.tried == null_addr) used_stores.push_back(index);
-    if (f.tried != start) {
-        f.tried = start;
-        f.tries = 0;
+    store_rest& rest = store_rests[index];
+    if (rest.tried == start && rest.tries >= max_tries) return false;
+    if (f.position == null_addr && rest.tried == null_addr) used_stores.push_back(index);
+    if (rest.tried != start) {
+        rest.tried = start;
+        rest.tries = 0;
     }
     f.position = null_addr;
     if (pool_full()) {
@@ -831,7 +838,7 @@ bool pure(std::uint32_t n) {
     std::size_t mark = pool.size();
     auto fail = [&] {
         pool.resize(mark);
-        ++f.tries;
+        ++rest.tries;
         return false;
     };
     waddr record = get_address(start);
@@ -871,7 +878,7 @@ bool pure(std::uint32_t n) {
     f.subscript = subscript;
     f.offset = 0;
     f.value = value;
-    f.second = second;
+    rest.second = second;
     f.dims = std::uint8_t(dims);
     f.op = op;
     f.depth = std::uint8_t(depth);
@@ -893,7 +900,7 @@ bool pure(std::uint32_t n) {
         if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
     }
     f.position = start;
-    f.tried = null_addr;
+    rest.tried = null_addr;
     return true;
 }
 
@@ -965,7 +972,7 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
         std::uint32_t i = std::uint32_t(ileaf(f.subscript));
         if (i >= f.view.count) return false;
         if (f.dims == 2) {
-            std::uint32_t j = std::uint32_t(ileaf(f.second));
+            std::uint32_t j = std::uint32_t(ileaf(store_rests[&f - store_forms].second));
             if (j >= f.view.columns) return false;
             i = i * f.view.columns + j;
         }
@@ -1498,7 +1505,10 @@ void forget_fast_forms() {
     used.clear();
     for (std::uint32_t index : used_assignments) fast_assignments[index] = fast_assignment_form{};
     used_assignments.clear();
-    for (std::uint32_t index : used_stores) store_forms[index] = store_form{};
+    for (std::uint32_t index : used_stores) {
+        store_forms[index] = store_form{};
+        store_rests[index] = store_rest{};
+    }
     used_stores.clear();
     pool.clear();
     views.clear();
