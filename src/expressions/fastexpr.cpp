@@ -1163,14 +1163,15 @@ inline std::int32_t int_root(const node& root, std::uint32_t n) {
 namespace {
 
 // The operands of fast_assign_pair.
-enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk };
+enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk, po_modk };
 
 [[gnu::always_inline]] inline std::uint32_t pair_value(std::uint8_t kind, waddr a, std::int32_t k) {
     switch (kind) {
     case po_load: return get32(a);
     case po_const: return std::uint32_t(k);
     case po_addk: return get32(a) + std::uint32_t(k);
-    default: return get32(a) & std::uint32_t(k);
+    case po_andk: return get32(a) & std::uint32_t(k);
+    default: return std::uint32_t(gets32(a) % k);   // n_imodk: k is neither 0 nor -1
     }
 }
 
@@ -1185,6 +1186,7 @@ void run_fast_pair(const fast_assignment_form& f) {
     case n_iadd: v = l + r; break;
     case n_isub: v = l - r; break;
     case n_iand: v = l & r; break;
+    case n_imul: v = std::uint32_t(checked_mul(std::int32_t(l), std::int32_t(r))); break;
     default: v = l | r; break;
     }
     put32(f.target, v);
@@ -1255,8 +1257,8 @@ bool pair_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, std::int32_t
         k = e.k;
         return true;
     }
-    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk) && pool[e.a].op == n_iload) {
-        kind = e.op == n_iandk ? po_andk : po_addk;
+    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk || e.op == n_imodk) && pool[e.a].op == n_iload) {
+        kind = e.op == n_iandk ? po_andk : e.op == n_imodk ? po_modk : po_addk;
         a = waddr(pool[e.a].k);
         k = e.op == n_isubk ? std::int32_t(0u - std::uint32_t(e.k)) : e.k;
         return true;
@@ -1438,10 +1440,15 @@ bool fast_assignment_slow() {
             f.kind = fast_assign_shift;
             f.source = target;
             f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
-        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior) &&
+        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior || e.op == n_imul) &&
                    pair_operand_of(e.a, f.left, f.source, f.k) && pair_operand_of(e.b, f.right, f.source2, f.k2)) {
             f.kind = fast_assign_pair;
             f.pair_op = e.op;
+        } else if (op == '=' && pair_operand_of(root, f.left, f.source, f.k)) {
+            f.kind = fast_assign_pair;   // one operand: OR 0
+            f.right = po_const;
+            f.k2 = 0;
+            f.pair_op = n_ior;
         }
     } else if (!int_target && !int_value && d.depth == 0 && op == '=' &&
                (e.op == n_fadd || e.op == n_fsub || e.op == n_fmul) &&
@@ -1459,6 +1466,7 @@ bool fast_assignment_slow() {
 }
 
 bool fast_constant(waddr position, fast_number& value, waddr& end) {
+    if (pool_full()) return false;
     std::size_t mark = pool.size();
     decoder d{position};
     std::uint32_t root = d.expression();
