@@ -195,7 +195,8 @@ T simple_element(const node& e) {
 // change the array, the view is looked at again before it is used.
 template <typename T>
 T element(const node& e) {
-    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T)) == nullptr) [[unlikely]]
+    constexpr std::int32_t type = sizeof(T) == 4 ? vt_intarray : vt_floatarray;
+    if (view_for(e.b, waddr(e.k), type, sizeof(T)) == nullptr) [[unlikely]]
         give_up();
     std::uint32_t i = std::uint32_t(ileaf(e.a));
     const array_view& v = views[e.b].view;
@@ -796,20 +797,20 @@ std::vector<std::uint32_t> used_stores;
 bool pure(std::uint32_t n) {
     const node& e = pool[n];
     switch (e.op) {
-    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: case n_ielemk:
-    case n_felemk:
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv:
+    case n_ielemk: case n_felemk:
         return true;
-    case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
-    case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
-    case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
-    case n_fcos: case n_fpeek: case n_ielem: case n_felem:
+    case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint:
+    case n_peek8: case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk:
+    case n_iltk: case n_igek: case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg:
+    case n_fabs: case n_fsqr: case n_fsin: case n_fcos: case n_fpeek: case n_ielem: case n_felem:
         return pure(e.a);
     case n_ielem2: case n_felem2:
         return pure(e.a) && pure(views[e.b].extra);
-    case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior: case n_ieor:
-    case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt: case n_ige: case n_ile:
-    case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle: case n_fadd: case n_fsub: case n_fmul:
-    case n_fdiv: case n_fpow:
+    case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior:
+    case n_ieor: case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt:
+    case n_ige: case n_ile: case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle:
+    case n_fadd: case n_fsub: case n_fmul: case n_fdiv: case n_fpow:
         return pure(e.a) && pure(e.b);
     default:
         return false;
@@ -977,7 +978,8 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
             i = i * f.view.columns + j;
         }
         if (f.int_array) {
-            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value))
+                                          : std::uint32_t(to_int(fval(f.value)));
             store_int(f.view.elements + i * 4, x, f.op);
         } else {
             double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
@@ -997,7 +999,8 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    if (f.position != basicvars.current || f.shape == store_trees || !view_holds(f.view, f.record)) [[unlikely]]
+    bool short_shape = f.position == basicvars.current && f.shape != store_trees;
+    if (!short_shape || !view_holds(f.view, f.record)) [[unlikely]]
         return store_through_trees(f);
     return store_short(f);
 }
