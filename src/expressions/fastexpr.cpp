@@ -1291,6 +1291,48 @@ bool pair_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, std::int32_t
     return false;
 }
 
+// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
+// the step is better taken when the statement runs (at the end of the program, or where the step
+// would report an error).
+waddr line_after(waddr eol) {
+    waddr line = eol + 1;
+    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
+    std::uint32_t exec = get_exec(line);
+    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
+    return line + exec;
+}
+
+// Where the statement loop goes from `p` through statements that only move it on: ':', the line
+// step, the cached jumps of resolved ELSE, WHEN and OTHERWISE, and ENDIF and ENDCASE (to the
+// statement after them). It stops before anything it is unsure of, which then runs as usual.
+waddr settle(waddr p) {
+    for (int hops = 0; hops < 8; ++hops) {
+        std::uint8_t b = byte_at(p);
+        waddr q;
+        if (b == ':') {
+            q = p + 1;
+        } else if (b == tk_eol) {
+            q = line_after(p);
+            if (q == null_addr) break;
+        } else if (b == tk_else || b == tk_lhelse || b == tk_when || b == tk_otherwise) {
+            q = p + 1 + get16(p + 1);
+            if (!in_arena(q, 1)) break;
+        } else if (b == tk_endif || b == tk_endcase) {
+            q = p + 1;
+            if (!isateol(q)) break;
+            if (byte_at(q) == ':') ++q;
+            if (byte_at(q) == tk_eol) {
+                q = line_after(q);
+                if (q == null_addr) break;
+            }
+        } else {
+            break;
+        }
+        p = q;
+    }
+    return p;
+}
+
 }  // namespace
 
 bool run_fast_assignment(const fast_assignment_form& f) {
@@ -1361,21 +1403,6 @@ bool run_fast_assignment(const fast_assignment_form& f) {
     return true;
 }
 
-namespace {
-
-// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
-// the step is better taken when the statement runs (at the end of the program, or where the step
-// would report an error).
-waddr line_after(waddr eol) {
-    waddr line = eol + 1;
-    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
-    std::uint32_t exec = get_exec(line);
-    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
-    return line + exec;
-}
-
-}  // namespace
-
 // Decodes the assignment at current (its variable and operator as the statement handlers read
 // them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
 // references are being resolved) ever.
@@ -1434,23 +1461,12 @@ bool fast_assignment_slow() {
     f.root = root;
     f.depth = std::uint8_t(d.depth);
     f.target = target;
-    f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
-    if (byte_at(d.pos) == tk_eol) {
-        // The line step made here once: the lines cannot change while the form is kept. TRACE,
-        // which shows the new line's number, still takes the step.
-        waddr after = line_after(d.pos);
-        if (after != null_addr) {
-            f.next = after;
-            f.eol = d.pos;
-        }
-    } else if (byte_at(d.pos) == tk_else) {
-        // The ELSE ending a single-line IF's first branch: its cached jump, taken here.
-        waddr dest = d.pos + 1 + get16(d.pos + 1);
-        if (in_arena(dest, 1)) {
-            f.next = dest;
-            f.eol = d.pos;
-        }
-    }
+    // The statement loop's way on from the statement's end through what only moves it on is
+    // taken here once, as the lines cannot change while the form is kept. TRACE, which shows
+    // lines and jumps, goes on from the end instead.
+    waddr plain = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    f.next = settle(d.pos);
+    if (f.next != plain) f.eol = d.pos;
     // The shapes that need no walk: the same stores the walk would make, from the same reads.
     const node& e = pool[root];
     if (int_target && int_value && d.depth == 0) {
