@@ -1230,8 +1230,10 @@ enum float_operand : std::uint8_t { fo_load, fo_const, fo_intload };
     }
 }
 
+}  // namespace
+
 // As run_fast_pair, for a float variable.
-void run_float_pair(const fast_assignment_form& f) {
+void run_fast_float_pair(const fast_assignment_form& f) {
     double l = float_pair_value(f.left, f.source, f.f);
     double r = float_pair_value(f.right, f.source2, f.f2);
     double v;
@@ -1243,6 +1245,8 @@ void run_float_pair(const fast_assignment_form& f) {
     putdouble(f.target, v);
     basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
 }
+
+namespace {
 
 bool float_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, double& k) {
     const node& e = pool[n];
@@ -1341,7 +1345,7 @@ bool run_fast_assignment(const fast_assignment_form& f) {
         return true;
     }
     if (f.kind == fast_assign_float_pair) {
-        run_float_pair(f);
+        run_fast_float_pair(f);
         return true;
     }
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
