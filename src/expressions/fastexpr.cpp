@@ -752,15 +752,15 @@ void set_shape(slot& s) {
 // The decoded form of a statement `name(subscript) = value` (or += or -=) on a one- or
 // two-dimensional integer or float array: the expressions decoded, and the statement known to
 // end after the value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shapes, an integer array with a constant or a variable (plus or minus a
-// constant) as the subscript, are run with the subscript read at once, and with no call at all
-// when the value is a constant or a variable.
+// The short shapes, an integer array with an integer value, are run without the general walk:
+// with a constant or a variable (plus or minus a constant) as the subscript it is read at once,
+// and there is no call at all when the value is a constant, a variable or such an element.
 enum store_shape : std::uint8_t {
-    store_trees,      // anything else: both trees walked
-    store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
-    store_variable,   // the same, value an integer variable
-    store_tree,       // the same, value an integer tree
-    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
+    store_trees,      // anything else: all the trees walked
+    store_constant,   // the short shapes (integer array and value): value an integer constant
+    store_variable,   // value an integer variable
+    store_tree,       // value an integer tree
+    store_element,    // value an element of an integer array (n_ielemv, in the pool)
 };
 
 struct store_form {
@@ -778,6 +778,8 @@ struct store_form {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
+    bool tree_subscript = false;  // a short shape but for its subscript, a tree
+    bool quick = false;           // a short shape with its subscript read at once
 };
 static_assert(sizeof(store_form) == 64);   // a cache line, indexed by a shift
 
@@ -891,11 +893,16 @@ bool pure(std::uint32_t n) {
     bool variable = s.op == n_iload;
     bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
     bool constant = s.op == n_iconst;
-    if (dims == 1 && f.int_array && f.int_value && (variable || offset || constant)) {
-        f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
-        f.mask = constant ? 0u : ~0u;
-        f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
-                   : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+    f.tree_subscript = f.quick = false;
+    if (dims == 1 && f.int_array && f.int_value) {
+        f.tree_subscript = !variable && !offset && !constant;
+        f.quick = !f.tree_subscript;
+        if (f.quick) {
+            f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
+            f.mask = constant ? 0u : ~0u;
+            f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
+                       : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+        }
         f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
                   : v.op == n_ielemv ? store_element : store_tree;
         if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
@@ -927,8 +934,7 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 }
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
-[[gnu::always_inline]] inline bool store_short(const store_form& f) {
-    std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
+[[gnu::always_inline]] inline bool store_short_at(const store_form& f, std::uint32_t i) {
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
     std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
@@ -954,6 +960,23 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
     return true;
 }
 
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
+    return store_short_at(f, (get32(f.subscript) & f.mask) + f.offset);
+}
+
+// A short shape whose subscript is a tree.
+[[gnu::noinline]] bool store_tree_subscript(const store_form& f) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    std::uint32_t i;
+    try {
+        i = std::uint32_t(ileaf(f.subscript));
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    return store_short_at(f, i);
+}
+
 // The first run of a form, a run after its view has to be taken again, and store_trees. The
 // trees are pure, so the form and its view are as they were after the subscript and the value
 // have been evaluated.
@@ -965,7 +988,8 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
     if (!view_holds(f.view, f.record) &&
         !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8, f.dims))
         return false;
-    if (f.shape != store_trees) return store_short(f);
+    if (f.quick) return store_short(f);
+    if (f.tree_subscript) return store_tree_subscript(f);
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
@@ -999,10 +1023,11 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    bool short_shape = f.position == basicvars.current && f.shape != store_trees;
-    if (!short_shape || !view_holds(f.view, f.record)) [[unlikely]]
-        return store_through_trees(f);
-    return store_short(f);
+    if (f.position == basicvars.current && view_holds(f.view, f.record)) [[likely]] {
+        if (f.quick) [[likely]] return store_short(f);
+        if (f.tree_subscript) return store_tree_subscript(f);
+    }
+    return store_through_trees(f);
 }
 
 bool fast_expression_slow(fast_number& out) {
