@@ -235,7 +235,9 @@ void array_arith(const num* right) {
         bool rf = right == nullptr && ra.element_type == vt_float;
         if ((lf && (rf || right != nullptr)) || (left_single && rf)) {
             double ls = left_single ? lv.f() : 0.0, rs = right != nullptr ? right->f() : 0.0;
-            auto apply = [](double l, double r) { return Op == op_plus ? l + r : Op == op_minus ? l - r : l * r; };
+            auto apply = [](double l, double r) {
+                return Op == op_plus ? l + r : Op == op_minus ? l - r : l * r;
+            };
             // A loop for each kind of pair, over the checked blocks (total elements of each).
             auto run = [&](waddr out, waddr le, waddr re) {
                 std::uint8_t* o = host(out);

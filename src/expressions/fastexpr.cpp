@@ -195,7 +195,8 @@ T simple_element(const node& e) {
 // change the array, the view is looked at again before it is used.
 template <typename T>
 T element(const node& e) {
-    if (view_for(e.b, waddr(e.k), sizeof(T) == 4 ? vt_intarray : vt_floatarray, sizeof(T)) == nullptr) [[unlikely]]
+    constexpr std::int32_t type = sizeof(T) == 4 ? vt_intarray : vt_floatarray;
+    if (view_for(e.b, waddr(e.k), type, sizeof(T)) == nullptr) [[unlikely]]
         give_up();
     std::uint32_t i = std::uint32_t(ileaf(e.a));
     const array_view& v = views[e.b].view;
@@ -751,15 +752,15 @@ void set_shape(slot& s) {
 // The decoded form of a statement `name(subscript) = value` (or += or -=) on a one- or
 // two-dimensional integer or float array: the expressions decoded, and the statement known to
 // end after the value. Kept in a direct-mapped table of its own, indexed by the low bits of its position.
-// The commonest shapes, an integer array with a constant or a variable (plus or minus a
-// constant) as the subscript, are run with the subscript read at once, and with no call at all
-// when the value is a constant or a variable.
+// The short shapes, an integer array with an integer value, are run without the general walk:
+// with a constant or a variable (plus or minus a constant) as the subscript it is read at once,
+// and there is no call at all when the value is a constant, a variable or such an element.
 enum store_shape : std::uint8_t {
-    store_trees,      // anything else: both trees walked
-    store_constant,   // integer array, subscript variable+offset or constant, value an integer constant
-    store_variable,   // the same, value an integer variable
-    store_tree,       // the same, value an integer tree
-    store_element,    // the same, value an element of an integer array (n_ielemv, in the pool)
+    store_trees,      // anything else: all the trees walked
+    store_constant,   // the short shapes (integer array and value): value an integer constant
+    store_variable,   // value an integer variable
+    store_tree,       // value an integer tree
+    store_element,    // value an element of an integer array (n_ielemv, in the pool)
 };
 
 struct store_form {
@@ -777,6 +778,8 @@ struct store_form {
     std::uint8_t depth = 0;       // operator-stack entries the general loop would need
     bool int_array = false;
     bool int_value = false;
+    bool tree_subscript = false;  // a short shape but for its subscript, a tree
+    bool quick = false;           // a short shape with its subscript read at once
 };
 static_assert(sizeof(store_form) == 64);   // a cache line, indexed by a shift
 
@@ -796,20 +799,20 @@ std::vector<std::uint32_t> used_stores;
 bool pure(std::uint32_t n) {
     const node& e = pool[n];
     switch (e.op) {
-    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv: case n_ielemk:
-    case n_felemk:
+    case n_iconst: case n_iload: case n_fconst: case n_fload: case n_ielemv: case n_felemv:
+    case n_ielemk: case n_felemk:
         return true;
-    case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint: case n_peek8:
-    case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk: case n_iltk: case n_igek:
-    case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg: case n_fabs: case n_fsqr: case n_fsin:
-    case n_fcos: case n_fpeek: case n_ielem: case n_felem:
+    case n_ftoi: case n_ineg: case n_inot: case n_iabs: case n_isgn: case n_fsgn: case n_fint:
+    case n_peek8: case n_peek32: case n_iaddk: case n_isubk: case n_iandk: case n_ieqk: case n_igtk:
+    case n_iltk: case n_igek: case n_ilek: case n_inek: case n_imodk: case n_itof: case n_fneg:
+    case n_fabs: case n_fsqr: case n_fsin: case n_fcos: case n_fpeek: case n_ielem: case n_felem:
         return pure(e.a);
     case n_ielem2: case n_felem2:
         return pure(e.a) && pure(views[e.b].extra);
-    case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior: case n_ieor:
-    case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt: case n_ige: case n_ile:
-    case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle: case n_fadd: case n_fsub: case n_fmul:
-    case n_fdiv: case n_fpow:
+    case n_iadd: case n_isub: case n_imul: case n_idiv: case n_imod: case n_iand: case n_ior:
+    case n_ieor: case n_ilsl: case n_ilsr: case n_iasr: case n_ieq: case n_ine: case n_igt: case n_ilt:
+    case n_ige: case n_ile: case n_feq: case n_fne: case n_fgt: case n_flt: case n_fge: case n_fle:
+    case n_fadd: case n_fsub: case n_fmul: case n_fdiv: case n_fpow:
         return pure(e.a) && pure(e.b);
     default:
         return false;
@@ -890,11 +893,16 @@ bool pure(std::uint32_t n) {
     bool variable = s.op == n_iload;
     bool offset = (s.op == n_iaddk || s.op == n_isubk) && pool[s.a].op == n_iload;
     bool constant = s.op == n_iconst;
-    if (dims == 1 && f.int_array && f.int_value && (variable || offset || constant)) {
-        f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
-        f.mask = constant ? 0u : ~0u;
-        f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
-                   : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+    f.tree_subscript = f.quick = false;
+    if (dims == 1 && f.int_array && f.int_value) {
+        f.tree_subscript = !variable && !offset && !constant;
+        f.quick = !f.tree_subscript;
+        if (f.quick) {
+            f.subscript = constant ? record : std::uint32_t(pool[variable ? subscript : s.a].k);
+            f.mask = constant ? 0u : ~0u;
+            f.offset = constant ? std::uint32_t(s.k) : !offset ? 0u
+                       : s.op == n_iaddk ? std::uint32_t(s.k) : 0u - std::uint32_t(s.k);
+        }
         f.shape = v.op == n_iconst ? store_constant : v.op == n_iload ? store_variable
                   : v.op == n_ielemv ? store_element : store_tree;
         if (f.shape == store_constant || f.shape == store_variable) f.value = std::uint32_t(v.k);
@@ -926,8 +934,7 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 }
 
 // The short shapes, once the form is known to be the statement's and its view to hold.
-[[gnu::always_inline]] inline bool store_short(const store_form& f) {
-    std::uint32_t i = (get32(f.subscript) & f.mask) + f.offset;
+[[gnu::always_inline]] inline bool store_short_at(const store_form& f, std::uint32_t i) {
     if (i >= f.view.count) [[unlikely]] return false;   // the general path reports it
     waddr e = f.view.elements + i * 4;
     std::uint8_t op = f.op;   // read before the store, which the compiler cannot tell from f
@@ -953,6 +960,23 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
     return true;
 }
 
+[[gnu::always_inline]] inline bool store_short(const store_form& f) {
+    return store_short_at(f, (get32(f.subscript) & f.mask) + f.offset);
+}
+
+// A short shape whose subscript is a tree.
+[[gnu::noinline]] bool store_tree_subscript(const store_form& f) {
+    if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
+    nodes = pool.data();
+    std::uint32_t i;
+    try {
+        i = std::uint32_t(ileaf(f.subscript));
+    } catch (const abandon_walk&) {
+        return false;
+    }
+    return store_short_at(f, i);
+}
+
 // The first run of a form, a run after its view has to be taken again, and store_trees. The
 // trees are pure, so the form and its view are as they were after the subscript and the value
 // have been evaluated.
@@ -964,7 +988,8 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
     if (!view_holds(f.view, f.record) &&
         !take_view(f.view, f.record, f.int_array ? vt_intarray : vt_floatarray, f.int_array ? 4 : 8, f.dims))
         return false;
-    if (f.shape != store_trees) return store_short(f);
+    if (f.quick) return store_short(f);
+    if (f.tree_subscript) return store_tree_subscript(f);
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
     nodes = pool.data();
     try {
@@ -977,7 +1002,8 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
             i = i * f.view.columns + j;
         }
         if (f.int_array) {
-            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value)) : std::uint32_t(to_int(fval(f.value)));
+            std::uint32_t x = f.int_value ? std::uint32_t(ileaf(f.value))
+                                          : std::uint32_t(to_int(fval(f.value)));
             store_int(f.view.elements + i * 4, x, f.op);
         } else {
             double x = f.int_value ? double(ileaf(f.value)) : fval(f.value);
@@ -997,9 +1023,11 @@ inline void store_int(waddr e, std::uint32_t x, std::uint8_t op) {
 
 bool fast_element_store() {
     store_form& f = store_forms[basicvars.current & (store_form_count - 1)];
-    if (f.position != basicvars.current || f.shape == store_trees || !view_holds(f.view, f.record)) [[unlikely]]
-        return store_through_trees(f);
-    return store_short(f);
+    if (f.position == basicvars.current && view_holds(f.view, f.record)) [[likely]] {
+        if (f.quick) [[likely]] return store_short(f);
+        if (f.tree_subscript) return store_tree_subscript(f);
+    }
+    return store_through_trees(f);
 }
 
 bool fast_expression_slow(fast_number& out) {
@@ -1160,14 +1188,15 @@ inline std::int32_t int_root(const node& root, std::uint32_t n) {
 namespace {
 
 // The operands of fast_assign_pair.
-enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk };
+enum pair_operand : std::uint8_t { po_load, po_const, po_addk, po_andk, po_modk };
 
 [[gnu::always_inline]] inline std::uint32_t pair_value(std::uint8_t kind, waddr a, std::int32_t k) {
     switch (kind) {
     case po_load: return get32(a);
     case po_const: return std::uint32_t(k);
     case po_addk: return get32(a) + std::uint32_t(k);
-    default: return get32(a) & std::uint32_t(k);
+    case po_andk: return get32(a) & std::uint32_t(k);
+    default: return std::uint32_t(gets32(a) % k);   // n_imodk: k is neither 0 nor -1
     }
 }
 
@@ -1182,6 +1211,7 @@ void run_fast_pair(const fast_assignment_form& f) {
     case n_iadd: v = l + r; break;
     case n_isub: v = l - r; break;
     case n_iand: v = l & r; break;
+    case n_imul: v = std::uint32_t(checked_mul(std::int32_t(l), std::int32_t(r))); break;
     default: v = l | r; break;
     }
     put32(f.target, v);
@@ -1200,8 +1230,10 @@ enum float_operand : std::uint8_t { fo_load, fo_const, fo_intload };
     }
 }
 
+}  // namespace
+
 // As run_fast_pair, for a float variable.
-void run_float_pair(const fast_assignment_form& f) {
+void run_fast_float_pair(const fast_assignment_form& f) {
     double l = float_pair_value(f.left, f.source, f.f);
     double r = float_pair_value(f.right, f.source2, f.f2);
     double v;
@@ -1213,6 +1245,8 @@ void run_float_pair(const fast_assignment_form& f) {
     putdouble(f.target, v);
     basicvars.current = f.eol != null_addr && (basicvars.trace_flags & fast_trace_steps) ? f.eol : f.next;
 }
+
+namespace {
 
 bool float_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, double& k) {
     const node& e = pool[n];
@@ -1252,13 +1286,55 @@ bool pair_operand_of(std::uint32_t n, std::uint8_t& kind, waddr& a, std::int32_t
         k = e.k;
         return true;
     }
-    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk) && pool[e.a].op == n_iload) {
-        kind = e.op == n_iandk ? po_andk : po_addk;
+    if ((e.op == n_iaddk || e.op == n_isubk || e.op == n_iandk || e.op == n_imodk) && pool[e.a].op == n_iload) {
+        kind = e.op == n_iandk ? po_andk : e.op == n_imodk ? po_modk : po_addk;
         a = waddr(pool[e.a].k);
         k = e.op == n_isubk ? std::int32_t(0u - std::uint32_t(e.k)) : e.k;
         return true;
     }
     return false;
+}
+
+// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
+// the step is better taken when the statement runs (at the end of the program, or where the step
+// would report an error).
+waddr line_after(waddr eol) {
+    waddr line = eol + 1;
+    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
+    std::uint32_t exec = get_exec(line);
+    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
+    return line + exec;
+}
+
+// Where the statement loop goes from `p` through statements that only move it on: ':', the line
+// step, the cached jumps of resolved ELSE, WHEN and OTHERWISE, and ENDIF and ENDCASE (to the
+// statement after them). It stops before anything it is unsure of, which then runs as usual.
+waddr settle(waddr p) {
+    for (int hops = 0; hops < 8; ++hops) {
+        std::uint8_t b = byte_at(p);
+        waddr q;
+        if (b == ':') {
+            q = p + 1;
+        } else if (b == tk_eol) {
+            q = line_after(p);
+            if (q == null_addr) break;
+        } else if (b == tk_else || b == tk_lhelse || b == tk_when || b == tk_otherwise) {
+            q = p + 1 + get16(p + 1);
+            if (!in_arena(q, 1)) break;
+        } else if (b == tk_endif || b == tk_endcase) {
+            q = p + 1;
+            if (!isateol(q)) break;
+            if (byte_at(q) == ':') ++q;
+            if (byte_at(q) == tk_eol) {
+                q = line_after(q);
+                if (q == null_addr) break;
+            }
+        } else {
+            break;
+        }
+        p = q;
+    }
+    return p;
 }
 
 }  // namespace
@@ -1269,7 +1345,7 @@ bool run_fast_assignment(const fast_assignment_form& f) {
         return true;
     }
     if (f.kind == fast_assign_float_pair) {
-        run_float_pair(f);
+        run_fast_float_pair(f);
         return true;
     }
     if (f.depth != 0 && basicvars.operator_top + 4 * f.depth > basicvars.operator_limit) return false;
@@ -1331,21 +1407,6 @@ bool run_fast_assignment(const fast_assignment_form& f) {
     return true;
 }
 
-namespace {
-
-// The first statement of the line after the one ending at `eol`, as the line step finds it; 0 when
-// the step is better taken when the statement runs (at the end of the program, or where the step
-// would report an error).
-waddr line_after(waddr eol) {
-    waddr line = eol + 1;
-    if (!in_arena(line, end_marker_size) || is_end_marker(line)) return null_addr;
-    std::uint32_t exec = get_exec(line);
-    if (exec < 6 || exec >= get_linelen(line)) return null_addr;
-    return line + exec;
-}
-
-}  // namespace
-
 // Decodes the assignment at current (its variable and operator as the statement handlers read
 // them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
 // references are being resolved) ever.
@@ -1404,23 +1465,12 @@ bool fast_assignment_slow() {
     f.root = root;
     f.depth = std::uint8_t(d.depth);
     f.target = target;
-    f.next = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
-    if (byte_at(d.pos) == tk_eol) {
-        // The line step made here once: the lines cannot change while the form is kept. TRACE,
-        // which shows the new line's number, still takes the step.
-        waddr after = line_after(d.pos);
-        if (after != null_addr) {
-            f.next = after;
-            f.eol = d.pos;
-        }
-    } else if (byte_at(d.pos) == tk_else) {
-        // The ELSE ending a single-line IF's first branch: its cached jump, taken here.
-        waddr dest = d.pos + 1 + get16(d.pos + 1);
-        if (in_arena(dest, 1)) {
-            f.next = dest;
-            f.eol = d.pos;
-        }
-    }
+    // The statement loop's way on from the statement's end through what only moves it on is
+    // taken here once, as the lines cannot change while the form is kept. TRACE, which shows
+    // lines and jumps, goes on from the end instead.
+    waddr plain = byte_at(d.pos) == ':' ? d.pos + 1 : d.pos;
+    f.next = settle(d.pos);
+    if (f.next != plain) f.eol = d.pos;
     // The shapes that need no walk: the same stores the walk would make, from the same reads.
     const node& e = pool[root];
     if (int_target && int_value && d.depth == 0) {
@@ -1435,10 +1485,15 @@ bool fast_assignment_slow() {
             f.kind = fast_assign_shift;
             f.source = target;
             f.k = op == tk_pluseq ? e.k : std::int32_t(0u - std::uint32_t(e.k));
-        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior) &&
+        } else if (op == '=' && (e.op == n_iadd || e.op == n_isub || e.op == n_iand || e.op == n_ior || e.op == n_imul) &&
                    pair_operand_of(e.a, f.left, f.source, f.k) && pair_operand_of(e.b, f.right, f.source2, f.k2)) {
             f.kind = fast_assign_pair;
             f.pair_op = e.op;
+        } else if (op == '=' && pair_operand_of(root, f.left, f.source, f.k)) {
+            f.kind = fast_assign_pair;   // one operand: OR 0
+            f.right = po_const;
+            f.k2 = 0;
+            f.pair_op = n_ior;
         }
     } else if (!int_target && !int_value && d.depth == 0 && op == '=' &&
                (e.op == n_fadd || e.op == n_fsub || e.op == n_fmul) &&
@@ -1456,6 +1511,7 @@ bool fast_assignment_slow() {
 }
 
 bool fast_constant(waddr position, fast_number& value, waddr& end) {
+    if (pool_full()) return false;
     std::size_t mark = pool.size();
     decoder d{position};
     std::uint32_t root = d.expression();

@@ -127,6 +127,7 @@ inline constexpr std::uint8_t fast_assign_float_pair = 0xfd;
 
 bool run_fast_assignment(const fast_assignment_form& form);
 void run_fast_pair(const fast_assignment_form& form);
+void run_fast_float_pair(const fast_assignment_form& form);
 bool fast_assignment_slow();
 
 // Runs the assignment statement at current through its decoded form. True when done, with
@@ -141,6 +142,10 @@ inline bool fast_assignment() {
         }
         if (form.kind == fast_assign_pair) {
             run_fast_pair(form);
+            return true;
+        }
+        if (form.kind == fast_assign_float_pair) {
+            run_fast_float_pair(form);
             return true;
         }
         if (form.kind != 0) return run_fast_assignment(form);

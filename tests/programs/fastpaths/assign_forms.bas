@@ -9,6 +9,7 @@
 80 A%+=I%:A%-=1:b%=I%*2.6:b%+=0.7:b%-=0.2:c=I%:c+=I%/4:c-=1:D%=A%-b%:e=D%:e+=1:e-=2:F%=D%:G%=F%-5:G%=G%+2
 85 H%=A%+b%:J%=H%-(b% AND 3):K%=(A%+1) OR (b%-2):L%=5+A%:M%=A% AND b%:PRINT H%;" ";J%;" ";K%;" ";L%;" ";M%
 86 g=c*2:g=g-e:g=1.5*g:g=g+b%:h=g+1:h=h*h:PRINT g;" ";h
+87 N%=b% MOD 4:O%=b%*3:P%=7:R%=A% AND 6:PRINT N%;" ";O%;" ";P%;" ";R%
 90 IF I%=2 THEN E%=I%*10 ELSE E%=-I%
 95 IF I% MOD 2=1 THEN PRINT "odd" ELSE IF (I% AND 2)=2 THEN PRINT "two"
 100 PRINT A%;" ";b%;" ";c;" ";D%;" ";e;" ";E%;" ";F%;" ";G%
@@ -16,12 +17,13 @@
 120 X%=&7FFFFFFF:X%+=1:PRINT X%:X%-=1:PRINT X%:Y%=X%+X%:Z%=-X%-(X% AND 7):PRINT Y%;" ";Z%
 130 @%=5:PRINT 12:@%=&90A:PRINT 12
 140 T%=0:S%=0
-150 T%=T%+1:IF T%>4 THEN 201
-160 ON T% GOTO 170,180,190,200
+150 T%=T%+1:IF T%>5 THEN 201
+160 ON T% GOTO 170,180,190,200,195
 170 FOR K%=1 TO 3:S%=S%+1.5E9:PRINT S%:NEXT:GOTO 150
 180 S%=T% 1:GOTO 150
 190 S%=1/(T%-3) 1:GOTO 150
-200 FOR K%=1 TO 2:S%=1E10*K%-1E10:PRINT S%:NEXT
+195 FOR K%=1 TO 2:S%=K%*65536:S%=S%*S%:PRINT S%:NEXT
+200 FOR K%=1 TO 2:S%=1E10*K%-1E10:PRINT S%:NEXT:GOTO 150
 201 TRACE ON
 202 FOR K%=1 TO 3
 203 Q%=K%+1
@@ -37,30 +39,32 @@
 250 CLEAR:GOTO 210
 1000 REM expect:          2 0 1 5 0
 1010 REM expect:       7.25 68.0625
-1020 REM expect: odd
-1030 REM expect:          0 2 0.25 -2 -3 -1 -2 -5
-1040 REM expect:          6 5 3 6 1
-1050 REM expect:         17 324
-1060 REM expect: two
-1070 REM expect:          1 5 1.5 -4 -5 20 -4 -7
-1080 REM expect:         10 7 5 8 3
-1090 REM expect:      22.75 564.0625
-1100 REM expect: odd
-1110 REM expect:          3 7 2.75 -4 -5 -3 -4 -7
-1120 REM expect: -2147483648
-1130 REM expect: 2147483647
-1140 REM expect:         -2 2147483642
-1150 REM expect:    12
-1160 REM expect:         12
-1170 REM expect: 1500000000
-1180 REM expect: -2147483648
-1190 REM expect: -647483648
-1200 REM expect: line 180: Syntax error
-1210 REM expect: line 190: Division by zero
-1220 REM expect:          0
-1230 REM expect: -2147483648
-1240 REM expect: [202][203][204][205][203][204][205][203][204][205]         3
-1250 REM expect: [207->207][207->208][208->207][207->207][207->208]         7
-1260 REM expect:        2.5 1
-1270 REM expect:        3.5 2
-1280 REM expect:        4.5 3
+1020 REM expect:          2 6 7 0
+1030 REM expect: odd
+1040 REM expect:          0 2 0.25 -2 -3 -1 -2 -5
+1050 REM expect:          6 5 3 6 1
+1060 REM expect:         17 324
+1070 REM expect:          1 15 7 0
+1080 REM expect: two
+1090 REM expect:          1 5 1.5 -4 -5 20 -4 -7
+1100 REM expect:         10 7 5 8 3
+1110 REM expect:      22.75 564.0625
+1120 REM expect:          3 21 7 2
+1130 REM expect: odd
+1140 REM expect:          3 7 2.75 -4 -5 -3 -4 -7
+1150 REM expect: -2147483648
+1160 REM expect: 2147483647
+1170 REM expect:         -2 2147483642
+1180 REM expect:    12
+1190 REM expect:         12
+1200 REM expect: 1500000000
+1210 REM expect: -2147483648
+1220 REM expect: -647483648
+1230 REM expect: line 180: Syntax error
+1240 REM expect: line 190: Division by zero
+1250 REM expect:          0
+1260 REM expect: -2147483648
+1270 REM expect: line 195: Number is out of range
+1280 REM expect: [202][203][204][205][203][204][205][203][204][205]         3
+1290 REM expect: [207->207][207->208][208->207][207->207][207->208]         7
+1300 REM expect:        4.5 3

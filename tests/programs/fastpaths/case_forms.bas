@@ -1,7 +1,8 @@
 10 REM CASE statements whose WHEN lists hold numbers written out, run many times: integer and
 20 REM float values both ways, negative numbers, several values in one WHEN, no OTHERWISE, and
 30 REM a CASE table that the program rewrites between runs, which must be followed as it stands,
-35 REM and the lines traced while a CASE tries its WHEN lists.
+35 REM and the lines traced while a CASE tries its WHEN lists; clauses ending in assignments,
+37 REM inside a block IF, traced too.
 40 FOR I%=-2 TO 5
 50 CASE I% OF
 60 WHEN 0,1:PRINT "zero or one ";I%
@@ -27,6 +28,8 @@
 260 NEXT
 265 TRACE ON:PROCc(3):TRACE OFF
 270 PRINT ~?T%
+272 S%=0:FOR N%=-1 TO 5:PROCarms(N%):NEXT:PRINT S%
+274 TRACE ON:PROCarms(1):PROCarms(2):TRACE OFF:PRINT S%
 280 END
 300 DEF PROCc(N%)
 310 PRINT N%;" ";
@@ -36,6 +39,17 @@
 350 OTHERWISE:PRINT "default"
 360 ENDCASE
 370 ENDPROC
+400 DEF PROCarms(N%)
+410 IF N%>0 THEN
+420 CASE N% MOD 3 OF
+430 WHEN 0:S%=S%+1
+440 WHEN 1:S%=S%+10
+450 OTHERWISE:S%=S%+100
+460 ENDCASE
+470 ELSE
+480 S%=-S%
+490 ENDIF
+500 ENDPROC
 1000 REM expect: two -2
 1010 REM expect: minus one
 1020 REM expect: zero or one 0
@@ -55,3 +69,5 @@
 1160 REM expect:          3 default
 1170 REM expect:          3 [320][330][340][350]default
 1180 REM expect: [360][370]        91
+1190 REM expect:        221
+1200 REM expect: [420][430][440][440][450][470][500][420][430][440][450][460][470][500]       331
