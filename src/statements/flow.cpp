@@ -839,19 +839,9 @@ namespace {
 
 [[gnu::noinline]] void singlif_branch(waddr token, waddr dest) { take_if_branch(token, checked_dest(dest)); }
 
-}  // namespace
-
-void exec_singlif() {
-    // The commonest case without a frame: a condition of one of the short shapes, a branch to
-    // a statement; the same steps as singlif_general takes.
-    waddr token = basicvars.current;
-    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5 || slot.shape == sh_walk) [[unlikely]]
-        return singlif_general();
-    basicvars.current = token + 5;
-    fast_number truth;
-    fast_short(slot, truth);
-    waddr field = truth.i != 0 ? token + 1 : token + 3;
+// The branch of a single-line IF whose condition has been found `truth`, as singlif_general takes it.
+[[gnu::always_inline]] inline void singlif_take(waddr token, bool truth) {
+    waddr field = truth ? token + 1 : token + 3;
     waddr dest = field + get16(field);
     if (!in_arena(dest, 1)) [[unlikely]]
         return singlif_branch(token, dest);   // checked_dest reports it
@@ -859,6 +849,36 @@ void exec_singlif() {
     if (b == tk_linenum || b == tk_xlinenum || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
         return singlif_branch(token, dest);
     basicvars.current = dest;
+}
+
+// A condition with a decoded tree of its own.
+[[gnu::noinline]] void singlif_walk(waddr token, const fast_slot& slot) {
+    basicvars.current = token + 5;
+    int truth = fast_truth(slot);
+    if (truth < 0) {
+        basicvars.current = token;
+        return singlif_general();
+    }
+    singlif_take(token, truth != 0);
+}
+
+}  // namespace
+
+void exec_singlif() {
+    // The commonest case without a frame: a condition of one of the short shapes, a branch to
+    // a statement; the same steps as singlif_general takes.
+    waddr token = basicvars.current;
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5) [[unlikely]]
+        return singlif_general();
+    if (slot.shape == sh_walk) {
+        if (slot.usable && slot.pure) return singlif_walk(token, slot);
+        return singlif_general();
+    }
+    basicvars.current = token + 5;
+    fast_number truth;
+    fast_short(slot, truth);
+    singlif_take(token, truth.i != 0);
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.
