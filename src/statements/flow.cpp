@@ -652,7 +652,9 @@ void exec_repeat() {
     push_repeat();
 }
 
-void exec_until() {
+namespace {
+
+[[gnu::noinline]] void until_general() {
     waddr until_token = basicvars.current;
     waddr block;
     if (get_topitem() == item_repeat) {
@@ -669,6 +671,34 @@ void exec_until() {
     }
     pop_repeat();
     check_ateol();
+}
+
+[[gnu::noinline]] void until_done() {
+    pop_repeat();
+    check_ateol();
+}
+
+[[gnu::noinline]] void until_jump(waddr token, waddr body) { jump(token, checked_position(body)); }
+
+}  // namespace
+
+void exec_until() {
+    // The commonest case without a frame: the REPEAT block on top, no Escape to look at, and a
+    // condition of one of the short shapes; the same steps as until_general takes.
+    waddr token = basicvars.current;
+    waddr block = get_stacktop();
+    const fast_slot& slot = fast_slots[(token + 1) & (fast_slot_count - 1)];
+    if (gets32(block) != item_repeat || (basicvars.escape_flag | display::window_attention) ||
+        slot.position != token + 1 || slot.shape == sh_walk) [[unlikely]]
+        return until_general();
+    fast_number truth;
+    fast_short(slot, truth);   // leaves current after the condition
+    if (truth.i != 0) [[unlikely]]
+        return until_done();
+    waddr body = get32(block + repeat_body);
+    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return until_jump(token, body);   // checked_position reports a bad one
+    basicvars.current = body;
 }
 
 // WHILE: tests the condition once here; afterwards ENDWHILE makes the test at the bottom.
@@ -759,7 +789,9 @@ void exec_blockif() {
     jump(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
 }
 
-void exec_singlif() {
+namespace {
+
+[[gnu::noinline]] void singlif_general() {
     waddr token = basicvars.current;
     basicvars.current = token + 5;
     bool condition = eval_condition();
@@ -768,6 +800,30 @@ void exec_singlif() {
     if (b == tk_linenum || b == tk_xlinenum) [[unlikely]]
         return take_if_branch(token, dest);
     jump(token, dest);
+}
+
+[[gnu::noinline]] void singlif_branch(waddr token, waddr dest) { take_if_branch(token, checked_dest(dest)); }
+
+}  // namespace
+
+void exec_singlif() {
+    // The commonest case without a frame: a condition of one of the short shapes, a branch to
+    // a statement; the same steps as singlif_general takes.
+    waddr token = basicvars.current;
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5 || slot.shape == sh_walk) [[unlikely]]
+        return singlif_general();
+    basicvars.current = token + 5;
+    fast_number truth;
+    fast_short(slot, truth);
+    waddr field = truth.i != 0 ? token + 1 : token + 3;
+    waddr dest = field + get16(field);
+    if (!in_arena(dest, 1)) [[unlikely]]
+        return singlif_branch(token, dest);   // checked_dest reports it
+    std::uint8_t b = byte_at(dest);
+    if (b == tk_linenum || b == tk_xlinenum || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return singlif_branch(token, dest);
+    basicvars.current = dest;
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.

@@ -1,0 +1,40 @@
+10 REM Single-line IF and UNTIL whose conditions are a variable, or a variable compared with a
+20 REM constant, run many times: both branches, a branch to a line number, and TRACE of them.
+30 FOR I%=1 TO 6
+40 IF I%>4 THEN PRINT "big ";I% ELSE IF I% THEN PRINT "small ";I%
+50 IF I%=3 THEN 70
+60 PRINT "not three"
+70 IF I% MOD 2 THEN PRINT "odd" ELSE PRINT "even"
+80 NEXT
+90 J%=0:REPEAT J%+=2:UNTIL J%>=7:PRINT J%
+100 J%=0:REPEAT:J%+=1:UNTIL J%<>0:PRINT J%
+110 TRACE ON
+120 J%=0:REPEAT
+130 J%+=1:IF J%<2 THEN 150
+140 PRINT "two";
+150 UNTIL J%>=2
+160 TRACE OFF:PRINT
+170 TRACE GOTO:FOR K%=1 TO 2:IF K%=1 THEN 190
+180 PRINT "k";K%;
+190 NEXT:TRACE OFF:PRINT
+1000 REM expect: small 1
+1010 REM expect: not three
+1020 REM expect: odd
+1030 REM expect: small 2
+1040 REM expect: not three
+1050 REM expect: even
+1060 REM expect: small 3
+1070 REM expect: odd
+1080 REM expect: small 4
+1090 REM expect: not three
+1100 REM expect: even
+1110 REM expect: big 5
+1120 REM expect: not three
+1130 REM expect: odd
+1140 REM expect: big 6
+1150 REM expect: not three
+1160 REM expect: even
+1170 REM expect:          8
+1180 REM expect:          1
+1190 REM expect: [120][130][150][130][140]two[150][160]
+1200 REM expect: [170->190][190->170][170->180]k2
