@@ -1169,7 +1169,9 @@ void exec_gosub() {
     jump(token, dest);
 }
 
-void exec_return() {
+namespace {
+
+[[gnu::noinline]] void return_general() {
     waddr token = basicvars.current;
     basicvars.current++;
     check_ateol();
@@ -1183,6 +1185,25 @@ void exec_return() {
     gosub_record back = pop_gosub();
     drop_finished_handler();
     jump(token, checked_position(back.return_pos));
+}
+
+}  // namespace
+
+void exec_return() {
+    // The commonest case inline: the GOSUB's entry on top of the stack and sound, read and
+    // removed as pop_gosub removes it; anything else goes the general way, which reports it.
+    waddr token = basicvars.current;
+    waddr top = basicvars.stack_top, safe = basicvars.safe_stack;
+    if (!isateol(token + 1) || basicvars.gosub_block == 0 || top >= safe || gets32(top) != item_gosub ||
+        gosub_size > safe - top || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return return_general();
+    waddr last = get32(top + item_payload + gb_last), back = get32(top + item_payload + gb_return);
+    if (!in_arena(back, 1) || (last != null_addr && (last < top + gosub_size || last >= safe))) [[unlikely]]
+        return return_general();
+    basicvars.stack_top = top + gosub_size;
+    basicvars.gosub_block = last;
+    drop_finished_handler();
+    basicvars.current = back;
 }
 
 void exec_on() {
