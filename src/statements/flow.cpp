@@ -738,7 +738,9 @@ void exec_while() {
     resolve_and_jump(token, tk_while, dest);
 }
 
-void exec_endwhile() {
+namespace {
+
+[[gnu::noinline]] void endwhile_general() {
     waddr token = basicvars.current;
     if (!isateol(token + 1)) bad_syntax();
     waddr block;
@@ -756,6 +758,39 @@ void exec_endwhile() {
     }
     pop_while();
     basicvars.current = statement_after(token + 1, true);
+}
+
+[[gnu::noinline]] void endwhile_done(waddr token) {
+    pop_while();
+    basicvars.current = statement_after(token + 1, true);
+}
+
+[[gnu::noinline]] void endwhile_jump(waddr token, waddr body) { jump(token, checked_position(body)); }
+
+}  // namespace
+
+void exec_endwhile() {
+    // The commonest case without a frame: the WHILE block on top, no Escape or TRACE to attend
+    // to, and a condition of one of the short shapes; the same steps as endwhile_general takes.
+    waddr token = basicvars.current;
+    waddr block = get_stacktop();
+    if (!isateol(token + 1) || gets32(block) != item_while || (basicvars.escape_flag | display::window_attention) ||
+        (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return endwhile_general();
+    waddr condition = get32(block + while_cond);
+    if (!in_arena(condition, 1)) [[unlikely]]
+        return endwhile_general();
+    const fast_slot& slot = fast_slots[condition & (fast_slot_count - 1)];
+    if (slot.position != condition || slot.shape == sh_walk) [[unlikely]]
+        return endwhile_general();
+    fast_number truth;
+    fast_short(slot, truth);   // leaves current after the condition
+    if (truth.i == 0) [[unlikely]]
+        return endwhile_done(token);
+    waddr body = get32(block + while_body);
+    if (!in_arena(body, 1)) [[unlikely]]
+        return endwhile_jump(token, body);   // checked_position reports it
+    basicvars.current = body;
 }
 
 // IF, first execution: decides single-line or block IF, finds both destinations, caches them.
