@@ -61,6 +61,7 @@ constexpr auto entrysize = [] {
     return t;
 }();
 static_assert(entrysize[item_intarraytemp] == 56 && entrysize[item_opstack] == 84);
+static_assert(entrysize[item_gosub] == gosub_size);
 
 // Kinds a loop search may remove on its way down: all but the bottom and the loops.
 constexpr auto disposible = [] {

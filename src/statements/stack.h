@@ -24,7 +24,7 @@ constexpr std::uint32_t for_simple = 4, for_type = 8, for_address = 12, for_body
 // local_restart of the caller.
 constexpr std::uint32_t cb_last = 0, cb_return = 4, cb_parmcount = 8, cb_name = 12,
                         cb_optop = 16, cb_oplimit = 20, cb_restart = 24;
-constexpr std::uint32_t gb_last = 0, gb_return = 4;
+constexpr std::uint32_t gb_last = 0, gb_return = 4, gosub_size = 12;   // gosub_size: the whole entry
 constexpr std::uint32_t opstack_words = 20, opstack_size = 4 + 4 * opstack_words;
 
 struct call_block {

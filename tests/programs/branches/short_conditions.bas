@@ -1,5 +1,6 @@
 10 REM Single-line IF and UNTIL whose conditions are a variable, or a variable compared with a
-20 REM constant, run many times: both branches, a branch to a line number, and TRACE of them.
+20 REM constant, run many times: both branches, a branch to a line number, and TRACE of them;
+25 REM ENDWHILE the same, nested and traced.
 30 FOR I%=1 TO 6
 40 IF I%>4 THEN PRINT "big ";I% ELSE IF I% THEN PRINT "small ";I%
 50 IF I%=3 THEN 70
@@ -17,6 +18,13 @@
 170 TRACE GOTO:FOR K%=1 TO 2:IF K%=1 THEN 190
 180 PRINT "k";K%;
 190 NEXT:TRACE OFF:PRINT
+200 I%=0:WHILE I%<3:J%=0
+210 WHILE J%<=I%:PRINT ;I%;J%;" ";:J%+=1:ENDWHILE
+220 I%+=1:ENDWHILE:PRINT
+230 I%=5:WHILE I%<3:PRINT "never":ENDWHILE:PRINT I%
+240 TRACE ON:I%=0
+250 WHILE I%<2:I%+=1
+260 ENDWHILE:TRACE OFF:PRINT
 1000 REM expect: small 1
 1010 REM expect: not three
 1020 REM expect: odd
@@ -38,3 +46,6 @@
 1180 REM expect:          1
 1190 REM expect: [120][130][150][130][140]two[150][160]
 1200 REM expect: [170->190][190->170][170->180]k2
+1210 REM expect: 00 10 11 20 21 22 
+1220 REM expect:          5
+1230 REM expect: [250][260][250][260]
