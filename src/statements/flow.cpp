@@ -738,7 +738,9 @@ void exec_while() {
     resolve_and_jump(token, tk_while, dest);
 }
 
-void exec_endwhile() {
+namespace {
+
+[[gnu::noinline]] void endwhile_general() {
     waddr token = basicvars.current;
     if (!isateol(token + 1)) bad_syntax();
     waddr block;
@@ -756,6 +758,39 @@ void exec_endwhile() {
     }
     pop_while();
     basicvars.current = statement_after(token + 1, true);
+}
+
+[[gnu::noinline]] void endwhile_done(waddr token) {
+    pop_while();
+    basicvars.current = statement_after(token + 1, true);
+}
+
+[[gnu::noinline]] void endwhile_jump(waddr token, waddr body) { jump(token, checked_position(body)); }
+
+}  // namespace
+
+void exec_endwhile() {
+    // The commonest case without a frame: the WHILE block on top, no Escape or TRACE to attend
+    // to, and a condition of one of the short shapes; the same steps as endwhile_general takes.
+    waddr token = basicvars.current;
+    waddr block = get_stacktop();
+    if (!isateol(token + 1) || gets32(block) != item_while || (basicvars.escape_flag | display::window_attention) ||
+        (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return endwhile_general();
+    waddr condition = get32(block + while_cond);
+    if (!in_arena(condition, 1)) [[unlikely]]
+        return endwhile_general();
+    const fast_slot& slot = fast_slots[condition & (fast_slot_count - 1)];
+    if (slot.position != condition || slot.shape == sh_walk) [[unlikely]]
+        return endwhile_general();
+    fast_number truth;
+    fast_short(slot, truth);   // leaves current after the condition
+    if (truth.i == 0) [[unlikely]]
+        return endwhile_done(token);
+    waddr body = get32(block + while_body);
+    if (!in_arena(body, 1)) [[unlikely]]
+        return endwhile_jump(token, body);   // checked_position reports it
+    basicvars.current = body;
 }
 
 // IF, first execution: decides single-line or block IF, finds both destinations, caches them.
@@ -782,11 +817,33 @@ void exec_xif() {
     take_if_branch(token, condition ? when_true : when_false);
 }
 
-void exec_blockif() {
+namespace {
+
+[[gnu::noinline]] void blockif_general() {
     waddr token = basicvars.current;
     basicvars.current = token + 5;
     bool condition = eval_condition();
     jump(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+}
+
+[[gnu::noinline]] void blockif_branch(waddr token, waddr dest) { jump(token, checked_dest(dest)); }
+
+}  // namespace
+
+void exec_blockif() {
+    // The commonest case without a frame: a condition of one of the short shapes; the same steps
+    // as blockif_general takes.
+    waddr token = basicvars.current;
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5 || slot.shape == sh_walk) [[unlikely]]
+        return blockif_general();
+    fast_number truth;
+    fast_short(slot, truth);
+    waddr field = truth.i != 0 ? token + 1 : token + 3;
+    waddr dest = field + get16(field);
+    if (!in_arena(dest, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return blockif_branch(token, dest);   // checked_dest reports a bad one
+    basicvars.current = dest;
 }
 
 namespace {
@@ -804,19 +861,9 @@ namespace {
 
 [[gnu::noinline]] void singlif_branch(waddr token, waddr dest) { take_if_branch(token, checked_dest(dest)); }
 
-}  // namespace
-
-void exec_singlif() {
-    // The commonest case without a frame: a condition of one of the short shapes, a branch to
-    // a statement; the same steps as singlif_general takes.
-    waddr token = basicvars.current;
-    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5 || slot.shape == sh_walk) [[unlikely]]
-        return singlif_general();
-    basicvars.current = token + 5;
-    fast_number truth;
-    fast_short(slot, truth);
-    waddr field = truth.i != 0 ? token + 1 : token + 3;
+// The branch of a single-line IF whose condition has been found `truth`, as singlif_general takes it.
+[[gnu::always_inline]] inline void singlif_take(waddr token, bool truth) {
+    waddr field = truth ? token + 1 : token + 3;
     waddr dest = field + get16(field);
     if (!in_arena(dest, 1)) [[unlikely]]
         return singlif_branch(token, dest);   // checked_dest reports it
@@ -824,6 +871,36 @@ void exec_singlif() {
     if (b == tk_linenum || b == tk_xlinenum || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
         return singlif_branch(token, dest);
     basicvars.current = dest;
+}
+
+// A condition with a decoded tree of its own.
+[[gnu::noinline]] void singlif_walk(waddr token, const fast_slot& slot) {
+    basicvars.current = token + 5;
+    int truth = fast_truth(slot);
+    if (truth < 0) {
+        basicvars.current = token;
+        return singlif_general();
+    }
+    singlif_take(token, truth != 0);
+}
+
+}  // namespace
+
+void exec_singlif() {
+    // The commonest case without a frame: a condition of one of the short shapes, a branch to
+    // a statement; the same steps as singlif_general takes.
+    waddr token = basicvars.current;
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5) [[unlikely]]
+        return singlif_general();
+    if (slot.shape == sh_walk) {
+        if (slot.usable && slot.pure) return singlif_walk(token, slot);
+        return singlif_general();
+    }
+    basicvars.current = token + 5;
+    fast_number truth;
+    fast_short(slot, truth);
+    singlif_take(token, truth.i != 0);
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.
