@@ -222,12 +222,14 @@ void exec_statements(waddr p) {
     }
 }
 
-void exec_fnstatements(waddr p) {
+bool exec_fnstatements(waddr p, waddr frame, fast_number& result) {
     basicvars.current = p;
     for (std::uint8_t token = byte_at(p);; token = byte_at(basicvars.current)) {
         if (token == '=') {   // called directly: the table's call then learns the body's other statements
+            if (basicvars.stack_top == frame)
+                return fn_return_value(frame + restart_entry_size + opstack_size + item_payload, result);
             exec_fnreturn();
-            return;
+            return false;
         }
         statements[token]();
     }

@@ -9,7 +9,12 @@
 using handler = void (*)();
 
 void exec_statements(waddr p);
-void exec_fnstatements(waddr p);   // returns when a '=' has left the FN result on the stack
+// Runs an FN body from `p` until its '=' has run: false when that has left the result on the stack
+// and ended the call; true, with the number in `result`, when the call was entered through its
+// decoded form with its frame's top at `frame` (0 for any other call) and the frame is left for
+// end_fn_call to remove.
+struct fast_number;
+bool exec_fnstatements(waddr p, waddr frame, fast_number& result);
 void exec_thisline();
 void run_program(waddr start);     // start 0: the first program line
 // Everything run_program does before the first statement: checks the program, clears variables,

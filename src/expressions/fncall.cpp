@@ -27,6 +27,7 @@
 #include "program/tokens.h"
 #include "statements/assign.h"
 #include "statements/stack.h"
+#include "statements/statements.h"
 #include "variables/strings.h"
 #include "variables/variables.h"
 
@@ -528,6 +529,201 @@ void new_operator_stack() {
     }
 }
 
+// ---- decoded FN calls ----
+// The first time an FN call in a program line runs, a call of a function with no formal or one
+// plain integer or float formal, whose argument has a decoded form that ends at the ')', is
+// decoded into an fn_form kept in host memory by the position of its call token: the words of
+// the definition's records as they were then, and where the argument starts and ends. Later
+// calls compare the records with the form (a program can poke them), evaluate the argument
+// through its decoded form and push the formal's save and the whole frame after one room check;
+// the '=' ending the body then leaves the number to end_fn_call, which compares the frame with
+// what was written before removing it. Whatever does not match goes the general way, which
+// gives the exact result or error. The forms hold while the decoded expressions do.
+
+struct alignas(64) fn_form {
+    // the words compared on every call, two at a time: the record's type and name, the info's
+    // body and formal count, its simple flag and first formal, and the formal's link and type
+    std::uint64_t type_name = 0, body_count = 0, simple_first = 0, link = 0;
+    waddr position = null_addr;    // the tk_procfn token; 0 in an empty slot or one not usable
+    std::uint32_t generation = 0;  // fast_generation when it was made
+    waddr record = null_addr, info = null_addr;
+    waddr address = null_addr;     // the formal
+    waddr argument = null_addr;    // where the argument starts
+    waddr back = null_addr;        // the end of the call: the return position
+};
+static_assert(sizeof(fn_form) == 64);
+inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
+
+// The calls that could not be decoded, so that each is tried only a few times.
+struct fn_attempt {
+    waddr position = null_addr;
+    std::uint32_t generation = 0;
+    std::uint8_t tries = 0;
+};
+
+constexpr std::uint32_t fn_form_count = 1024;   // a power of two
+constexpr std::uint8_t fn_form_tries = 3;
+fn_form fn_forms[fn_form_count];
+fn_attempt fn_attempts[fn_form_count];
+
+inline std::uint32_t word_at(const std::uint8_t* memory, waddr a) {
+    std::uint32_t v;
+    std::memcpy(&v, memory + a, 4);
+    return v;
+}
+inline std::uint64_t pair_at(const std::uint8_t* memory, waddr a) {
+    std::uint64_t v;
+    std::memcpy(&v, memory + a, 8);
+    return v;
+}
+constexpr std::uint64_t both(std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; }
+
+static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
+              fp_type == fp_next + 4);
+
+// Decodes the form of the call at `token` when it has one; leaves current at the token.
+[[gnu::noinline]] void make_fn_form(waddr token) {
+    fn_attempt& attempt = fn_attempts[token & (fn_form_count - 1)];
+    if (attempt.position == token && attempt.generation == fast_generation && attempt.tries >= fn_form_tries) return;
+    auto give_up = [token](bool for_good) {
+        basicvars.current = token;
+        fn_attempt& a = fn_attempts[token & (fn_form_count - 1)];
+        if (a.position != token || a.generation != fast_generation) a = {token, fast_generation, 0};
+        a.tries = for_good ? fn_form_tries : std::uint8_t(a.tries + 1);
+    };
+    if (token < basicvars.program_start || token >= basicvars.top) return;   // forms are for program lines
+    waddr record = get_address(token);
+    if (!in_arena(record, variable_record_size) || gets32(record + vr_type) != vt_fn) return give_up(true);
+    fn_form f;
+    f.record = record;
+    f.info = get32(record + vr_value);
+    waddr name = get32(record + vr_name);
+    if (!in_arena(f.info, procfn_info_size) || !in_arena(name, 1)) return give_up(true);
+    std::uint32_t count = get32(f.info + pf_parmcount);
+    waddr first = get32(f.info + pf_parms), body = get32(f.info + pf_body);
+    if (count > 1 || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
+    f.type_name = both(vt_fn, name);
+    f.body_count = both(body, count);
+    f.simple_first = both(get32(f.info + pf_simple), first);
+    waddr p = token + 5;
+    if (count == 0) {
+        if (byte_at(p) == '(') return give_up(true);
+        f.back = p;
+    } else {
+        if (byte_at(p) != '(' || !in_arena(first, formal_param_size)) return give_up(true);
+        std::uint32_t type = get32(first + fp_type);
+        f.address = get32(first + fp_address);
+        waddr next = get32(first + fp_next);
+        f.link = both(next, type);
+        if ((type != vt_intword && type != vt_float) || next != null_addr ||
+            !in_arena(f.address, type == vt_intword ? 4 : 8))
+            return give_up(true);
+        f.argument = p + 1;
+        basicvars.current = f.argument;
+        fast_number value;   // decoded forms have no effects: it is evaluated again by the call
+        if (!fast_expression(value)) return give_up(false);
+        if (byte_at(basicvars.current) != ')') return give_up(true);
+        f.back = basicvars.current + 1;
+    }
+    basicvars.current = token;
+    // made after the argument's decoding, which can drop every form
+    f.position = token;
+    f.generation = fast_generation;
+    fn_forms[token & (fn_form_count - 1)] = f;
+    keep_fast_forms();   // a write into the lines drops the forms
+}
+
+// The call at current through its form: the records compared, the argument evaluated, the
+// formal bound and the frame pushed, with `frame` saying what was written; false, with nothing
+// changed, when the general way must make the call.
+[[gnu::always_inline]] inline bool enter_by_form(const fn_form& f, fn_frame& frame) {
+    // Everything in locals first: the stores through the byte pointer could alias the form.
+    const std::uint8_t* const memory = basicvars.memory;
+    const waddr position = f.position, back = f.back, address = f.address, record = f.record, info = f.info;
+    const std::uint64_t type_name = f.type_name, body_count = f.body_count, simple_first = f.simple_first,
+                        link = f.link;
+    const std::uint32_t type = high_word(link);
+    if (word_at(memory, position + 1) != record || pair_at(memory, record + vr_type) != type_name ||
+        word_at(memory, record + vr_value) != info || pair_at(memory, info + pf_body) != body_count ||
+        pair_at(memory, info + pf_simple) != simple_first)
+        return false;
+    fast_number value;
+    if (type != 0) {
+        const waddr formal = high_word(simple_first);
+        if (pair_at(memory, formal + fp_next) != link || word_at(memory, formal + fp_address) != address)
+            return false;
+        basicvars.current = f.argument;
+        if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
+            basicvars.current = position;
+            return false;
+        }
+    }
+    const waddr top = basicvars.stack_top;
+    const std::uint32_t saves = type != 0 ? local_entry_size : 0;
+    if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + saves + fn_frame_room) [[unlikely]] {
+        basicvars.current = position;   // the general way fails at the push that overflows
+        return false;
+    }
+    basicvars.current = back;   // where the general binding stands when a conversion fails
+    // The save of the formal at `s`, the block below it, then the operator stack and the context.
+    const waddr save = top - saves;
+    std::uint8_t* const s = basicvars.memory + save;
+    std::uint8_t* const variable = basicvars.memory + address;
+    auto put = [](std::uint8_t* at, std::uint32_t v) { std::memcpy(at, &v, 4); };
+    auto put2 = [](std::uint8_t* at, std::uint64_t v) { std::memcpy(at, &v, 8); };
+    if (type == vt_intword) {
+        const std::int32_t v = value.is_int ? value.i : to_int(value.d);
+        put2(s, both(item_local, vt_intword));
+        put(s + 8, address);
+        std::memcpy(s + 12, variable, 4);
+        put(s + 16, 0);
+        put(variable, std::uint32_t(v));
+    } else if (type == vt_float) {
+        const double d = value.is_int ? double(value.i) : value.d;
+        put2(s, both(item_local, vt_float));
+        put(s + 8, address);
+        std::memcpy(s + 12, variable, 8);
+        std::memcpy(variable, &d, 8);
+    }
+    std::uint32_t id = basicvars.next_restart_id;
+    if (id < restart_fn_base) id = restart_fn_base;
+    basicvars.next_restart_id = id + 1;
+    constexpr std::uint32_t block_at = fn_entry_size, ops_at = block_at + opstack_size,
+                            context_at = ops_at + restart_entry_size;
+    const std::uint64_t w0 = both(item_fn, basicvars.proc_block), w1 = both(back, type != 0 ? 1 : 0),
+                        w2 = both(high_word(type_name), basicvars.operator_top),
+                        w3 = both(basicvars.operator_limit, basicvars.local_restart);
+    put2(s - block_at, w0);
+    put2(s - block_at + 8, w1);
+    put2(s - block_at + 16, w2);
+    put2(s - block_at + 24, w3);
+    put2(s - ops_at, both(item_opstack, 0));
+    put2(s - context_at, both(item_restart, id));
+    frame.top = save - context_at;
+    frame.restart_id = id;
+    frame.words[0] = w0;
+    frame.words[1] = w1;
+    frame.words[2] = w2;
+    frame.words[3] = w3;
+    frame.words[4] = both(item_local, type);
+    frame.address = address;
+    basicvars.proc_block = save - block_at + item_payload;
+    basicvars.operator_top = save - ops_at + item_payload;
+    basicvars.operator_limit = save - ops_at + item_payload + 19 * 4;
+    basicvars.stack_top = save - context_at;
+    return true;
+}
+
+// A new resumption id for an FN call's context.
+[[gnu::always_inline]] inline std::uint32_t new_restart_id() {
+    std::uint32_t id = basicvars.next_restart_id++;
+    if (id < restart_fn_base) {
+        id = restart_fn_base;
+        basicvars.next_restart_id = id + 1;
+    }
+    return id;
+}
+
 }  // namespace
 
 std::string procfn_display(waddr name) {
@@ -566,46 +762,60 @@ void do_xfunction() {
     do_function();
 }
 
-// Runs the function body in a nested statement loop until its '=' statement has left the
-// result on the Basic stack; an error trapped by ON ERROR LOCAL inside it restarts the loop at
-// the handler.
+// Runs the function body in a nested statement loop until its '=' has left the result on the
+// Basic stack; an error trapped by ON ERROR LOCAL inside it restarts the loop at the handler.
 void do_function() {
     if (basicvars.escape_flag | display::window_attention) [[unlikely]]
         poll_escape();
     check_native_stack();
     waddr token = basicvars.current;
-    waddr record = checked_record(token, true);
-    waddr info = get32(record + vr_value), name = get32(record + vr_name);
-    std::int32_t count = gets32(info + pf_parmcount);
-    basicvars.current = token + 5;
-    if (byte_at(basicvars.current) == '(') {
-        bind_parameters(info, name);
-    } else if (count != 0) {
-        error(err_notenuff, procfn_display(name).c_str());
-    }
-    waddr return_pos = basicvars.current;
-    std::uint32_t id = basicvars.next_restart_id++;
-    if (id < restart_fn_base) {
-        id = restart_fn_base;
-        basicvars.next_restart_id = id + 1;
-    }
-    waddr context = push_fn_frame(name, count, id);
-    if (context == null_addr) [[unlikely]] {   // short of room: fails at the step that overflows
-        push_fn(name, count);
-        new_operator_stack();
-        context = make_restart(id);
+    fn_frame frame;
+    frame.top = null_addr;
+    waddr name, start, context, return_pos;
+    std::uint32_t id;
+    const fn_form& f = fn_forms[token & (fn_form_count - 1)];
+    if (f.position != token || f.generation != fast_generation) [[unlikely]]
+        make_fn_form(token);
+    // (read again: making it fills the slot)
+    if (f.position == token && f.generation == fast_generation && enter_by_form(f, frame)) [[likely]] {
+        id = frame.restart_id;
+        name = high_word(f.type_name);
+        start = waddr(f.body_count);
+        return_pos = frame.return_position();
+        context = frame.top + item_payload;
+    } else {
+        waddr record = checked_record(token, true);
+        waddr info = get32(record + vr_value);
+        name = get32(record + vr_name);
+        std::int32_t count = gets32(info + pf_parmcount);
+        basicvars.current = token + 5;
+        if (byte_at(basicvars.current) == '(') {
+            bind_parameters(info, name);
+        } else if (count != 0) {
+            error(err_notenuff, procfn_display(name).c_str());
+        }
+        return_pos = basicvars.current;
+        id = new_restart_id();
+        context = push_fn_frame(name, count, id);
+        if (context == null_addr) [[unlikely]] {   // short of room: fails at the step that overflows
+            push_fn(name, count);
+            new_operator_stack();
+            context = make_restart(id);
+        }
+        start = get32(info + pf_body);
+        check_arena(start, 1, module_name);
     }
     basicvars.local_restart = id;
     std::int32_t depth = basicvars.current_depth;
-    waddr start = get32(info + pf_body);
-    check_arena(start, 1, module_name);
-    if (basicvars.trace_flags & trace_on) {
+    if (basicvars.trace_flags & trace_on) [[unlikely]] {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, start);
     }
+    const waddr known = frame.top;   // 0 for a call made the general way
     for (;;) {
         try {
-            exec_fnstatements(start);
+            fast_number result;
+            if (exec_fnstatements(start, known, result)) end_fn_call(frame, result);
             break;
         } catch (const basic_unwind& u) {
             if (u.target != id) throw;

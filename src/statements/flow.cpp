@@ -817,11 +817,33 @@ void exec_xif() {
     take_if_branch(token, condition ? when_true : when_false);
 }
 
-void exec_blockif() {
+namespace {
+
+[[gnu::noinline]] void blockif_general() {
     waddr token = basicvars.current;
     basicvars.current = token + 5;
     bool condition = eval_condition();
     jump(token, condition ? offset_dest(token + 1) : offset_dest(token + 3));
+}
+
+[[gnu::noinline]] void blockif_branch(waddr token, waddr dest) { jump(token, checked_dest(dest)); }
+
+}  // namespace
+
+void exec_blockif() {
+    // The commonest case without a frame: a condition of one of the short shapes; the same steps
+    // as blockif_general takes.
+    waddr token = basicvars.current;
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5 || slot.shape == sh_walk) [[unlikely]]
+        return blockif_general();
+    fast_number truth;
+    fast_short(slot, truth);
+    waddr field = truth.i != 0 ? token + 1 : token + 3;
+    waddr dest = field + get16(field);
+    if (!in_arena(dest, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        return blockif_branch(token, dest);   // checked_dest reports a bad one
+    basicvars.current = dest;
 }
 
 namespace {

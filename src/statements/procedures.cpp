@@ -805,6 +805,43 @@ void exec_fnreturn() {
     basicvars.current = back.return_pos;
 }
 
+bool fn_return_value(waddr block, fast_number& out) {
+    // exec_fnreturn's check that the innermost call is a function
+    if (basicvars.proc_block != block || gets32(block - item_payload) != item_fn) [[unlikely]] {
+        exec_fnreturn();
+        return false;
+    }
+    basicvars.current++;
+    if (fast_expression(out)) return true;
+    general_expression();
+    stack_item_kind kind = get_topitem();
+    if (kind == item_int) {
+        out.is_int = true;
+        out.i = pop_int();
+        return true;
+    }
+    if (kind == item_float) {
+        out.is_int = false;
+        out.d = pop_float();
+        return true;
+    }
+    return_string(kind);
+    return false;
+}
+
+void end_fn_call(const fn_frame& frame, const fast_number& value) {
+    call_block back{frame.last_block(), frame.return_position(), 0, frame.name()};
+    if (!pop_fn_known(frame)) [[unlikely]] {
+        if (!pop_fn_call(back)) back = pop_fn_general();
+        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+    }
+    drop_finished_handler();
+    if (value.is_int) push_int(value.i);
+    else push_float(value.d);
+    trace_leaving(back.name, back.return_pos);
+    basicvars.current = back.return_pos;
+}
+
 // DEF reached by execution: a one-line function is stepped over, anything else stops the run.
 void exec_def() {
     waddr p = basicvars.current + 1;

@@ -62,6 +62,7 @@ constexpr auto entrysize = [] {
 }();
 static_assert(entrysize[item_intarraytemp] == 56 && entrysize[item_opstack] == 84);
 static_assert(entrysize[item_gosub] == gosub_size);
+static_assert(entrysize[item_fn] == fn_entry_size && entrysize[item_restart] == restart_entry_size);
 
 // Kinds a loop search may remove on its way down: all but the bottom and the loops.
 constexpr auto disposible = [] {
@@ -640,7 +641,7 @@ namespace {
 }
 
 // make_opstack, called after the call block, is the strictest of the three checks
-constexpr std::uint32_t fn_frame_room = entrysize[item_fn] + opstack_size + opstack_spare;
+static_assert(fn_frame_room == entrysize[item_fn] + opstack_size + opstack_spare);
 
 }  // namespace
 
@@ -732,6 +733,51 @@ bool pop_fn_call(call_block& back) {
         }
     }
     basicvars.stack_top = after;
+    return true;
+}
+
+bool pop_fn_known(const fn_frame& f) {
+    std::uint8_t* const memory = basicvars.memory;
+    const waddr top = f.top, e = top + restart_entry_size + opstack_size;
+    const std::uint32_t count = f.parm_count();
+    const waddr end = e + fn_entry_size + local_entry_size * count;
+    if (basicvars.stack_top != top || basicvars.proc_block != e + item_payload || end > basicvars.safe_stack)
+        return false;
+    const std::uint8_t* const at = memory + top;
+    auto word = [at](std::uint32_t offset) {
+        std::uint32_t v;
+        std::memcpy(&v, at + offset, 4);
+        return v;
+    };
+    auto pair = [at](std::uint32_t offset) {
+        std::uint64_t v;
+        std::memcpy(&v, at + offset, 8);
+        return v;
+    };
+    constexpr std::uint32_t block = restart_entry_size + opstack_size, save = block + fn_entry_size;
+    std::uint64_t differ = (pair(0) ^ (item_restart | std::uint64_t(f.restart_id) << 32)) |
+                           (word(restart_entry_size) ^ item_opstack) | (pair(block) ^ f.words[0]) |
+                           (pair(block + 8) ^ f.words[1]) | (pair(block + 16) ^ f.words[2]) |
+                           (pair(block + 24) ^ f.words[3]);
+    const waddr address = f.address;
+    if (count != 0) differ |= (pair(save) ^ f.words[4]) | (word(save + local_address) ^ address);
+    if (differ != 0) return false;
+    if (count != 0) {
+        // the formal's save, as pop_fn_call restores it
+        const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, workspace_end = basicvars.workspace_end;
+        const bool is_int = std::uint32_t(f.words[4] >> 32) == vt_intword;
+        const std::uint32_t bytes = is_int ? 4 : 8;
+        if (!(address - statics <= 8 * static_var_count - bytes ||
+              (address >= lomem && address <= workspace_end && bytes <= workspace_end - address)))
+            return false;
+        if (is_int) std::memcpy(memory + address, at + save + local_value, 4);
+        else std::memcpy(memory + address, at + save + local_value, 8);
+    }
+    basicvars.operator_top = std::uint32_t(f.words[2] >> 32);
+    basicvars.operator_limit = std::uint32_t(f.words[3]);
+    basicvars.local_restart = std::uint32_t(f.words[3] >> 32);
+    basicvars.proc_block = f.last_block();
+    basicvars.stack_top = end;
     return true;
 }
 

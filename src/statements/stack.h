@@ -77,6 +77,29 @@ void push_fn(waddr name, std::int32_t parm_count);
 // Returns the context's address (make_restart's), or 0 with nothing pushed when the room is
 // short, so that the caller takes the step by step way and fails where it would.
 waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id);
+// The sizes of an FN call's block entry and of the resumption context's entry, and the room
+// push_fn_frame needs.
+constexpr std::uint32_t fn_entry_size = 32, restart_entry_size = 8;
+constexpr std::uint32_t fn_frame_room = fn_entry_size + opstack_size + 160;
+// What an FN call entered through its decoded form wrote on the stack: the save of its one
+// plain formal (when it has one), its block, operator stack and resumption context, as
+// bind_parameters and push_fn_frame would have left them. Its end compares the stack with it.
+struct fn_frame {
+    waddr top;   // the stack top after the frame: the resumption context's entry
+    std::uint32_t restart_id;
+    // The words from the block's kind word on, as written, two at a time: the block, then the
+    // first two words of the formal's save, when it has one (the third is `address`).
+    std::uint64_t words[5];
+    waddr address;
+    waddr last_block() const { return waddr(words[0] >> 32); }
+    waddr return_position() const { return waddr(words[1]); }
+    std::uint32_t parm_count() const { return std::uint32_t(words[1] >> 32); }
+    waddr name() const { return waddr(words[2]); }
+};
+// The end of a call entered that way while nothing else lies above its frame and the frame is
+// word for word what was written: removes it and restores the formal, as pop_fn_call would, and
+// returns true; false, with nothing changed, when pop_fn_call or the general way must do it.
+bool pop_fn_known(const fn_frame& frame);
 call_block pop_proc();
 call_block pop_fn();
 // The usual end of an FN call in one step: when nothing but the call's own context and operator

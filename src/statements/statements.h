@@ -34,6 +34,15 @@ void exec_xproc();
 void exec_proc();
 void exec_endproc();
 void exec_fnreturn();
+// '=' ending a function entered through its decoded call, whose frame, with its block's payload
+// at `block`, is on top of the stack: a number is evaluated into `out` and true returned, with the
+// frame left for end_fn_call to remove; anything else ends the call as exec_fnreturn does.
+struct fast_number;
+struct fn_frame;
+bool fn_return_value(waddr block, fast_number& out);
+// The rest of that '=': the frame removed (compared with what was written, else the general way),
+// the value pushed, and current back after the call.
+void end_fn_call(const fn_frame& frame, const fast_number& value);
 void exec_def();
 void exec_local();
 // other statements

@@ -1,6 +1,6 @@
 10 REM Single-line IF and UNTIL whose conditions are a variable, or a variable compared with a
 20 REM constant, run many times: both branches, a branch to a line number, and TRACE of them;
-25 REM ENDWHILE the same, nested and traced.
+25 REM ENDWHILE and block IF the same, nested and traced.
 30 FOR I%=1 TO 6
 40 IF I%>4 THEN PRINT "big ";I% ELSE IF I% THEN PRINT "small ";I%
 50 IF I%=3 THEN 70
@@ -25,6 +25,22 @@
 240 TRACE ON:I%=0
 250 WHILE I%<2:I%+=1
 260 ENDWHILE:TRACE OFF:PRINT
+300 FOR I%=1 TO 4
+310 IF I%>2 THEN
+320 IF I% MOD 2 THEN
+330 PRINT "odd big ";I%
+340 ELSE
+350 PRINT "even big ";I%
+360 ENDIF
+370 ELSE
+380 PRINT "small ";I%
+390 ENDIF
+400 NEXT
+410 TRACE ON:FOR I%=2 TO 3
+420 IF I%<3 THEN
+430 PRINT "in";
+440 ENDIF
+450 NEXT:TRACE OFF:PRINT
 1000 REM expect: small 1
 1010 REM expect: not three
 1020 REM expect: odd
@@ -49,3 +65,8 @@
 1210 REM expect: 00 10 11 20 21 22 
 1220 REM expect:          5
 1230 REM expect: [250][260][250][260]
+1240 REM expect: small 1
+1250 REM expect: small 2
+1260 REM expect: odd big 3
+1270 REM expect: even big 4
+1280 REM expect: [420][430]in[440][450][420][450]
