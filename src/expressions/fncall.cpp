@@ -714,6 +714,48 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
     return true;
 }
 
+// ---- '=' of two FN calls ----
+// An FN body's '=' whose expression is two decoded FN calls joined by one binary operator (the
+// commonest shape of a recursive function's result) is kept by the expression's position, so
+// that the calls are made from here and the operator applied as the expression loop would do it,
+// without the loop. The first call finds the stack as the loop would (the FN's own frame on top,
+// nothing for the factor's string keeping to do).
+
+struct fn_pair {
+    waddr position = null_addr;    // the first call's token; 0 in an empty slot
+    std::uint32_t generation = 0;  // fast_generation when it was made
+    waddr second = null_addr;      // the second call's token, after the operator
+    std::uint8_t op = 0;
+};
+constexpr std::uint32_t fn_pair_count = 1024;   // a power of two
+constexpr std::uint8_t fn_pair_tries = 200;     // the recursion runs deep before a second call is made
+fn_pair fn_pairs[fn_pair_count];
+fn_attempt fn_pair_attempts[fn_pair_count];
+
+// Makes the pair at `q` when the expression there has that shape and both calls have forms.
+[[gnu::noinline]] void make_fn_pair(waddr q) {
+    fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
+    if (attempt.position == q && attempt.generation == fast_generation && attempt.tries >= fn_pair_tries) return;
+    auto give_up = [q](bool for_good) {
+        fn_attempt& a = fn_pair_attempts[q & (fn_pair_count - 1)];
+        if (a.position != q || a.generation != fast_generation) a = {q, fast_generation, 0};
+        a.tries = for_good ? fn_pair_tries : std::uint8_t(a.tries + 1);
+    };
+    if (q < basicvars.program_start || q >= basicvars.top) return give_up(true);
+    if (byte_at(q) != tk_procfn) return give_up(byte_at(q) != tk_xprocfn);   // (resolved by its first call)
+    const fn_form& first = fn_forms[q & (fn_form_count - 1)];
+    if (first.position != q || first.generation != fast_generation) return give_up(false);   // not called yet
+    const waddr op = first.back, second = op + 1;
+    if (!binary_operator(byte_at(op)) || (byte_at(second) != tk_procfn && byte_at(second) != tk_xprocfn))
+        return give_up(true);
+    if (byte_at(second) != tk_procfn) return give_up(false);
+    const fn_form& other = fn_forms[second & (fn_form_count - 1)];
+    if (other.position != second || other.generation != fast_generation) return give_up(false);
+    if (binary_operator(byte_at(other.back))) return give_up(true);
+    fn_pairs[q & (fn_pair_count - 1)] = {q, fast_generation, second, byte_at(op)};
+    keep_fast_forms();   // a write into the lines drops the forms
+}
+
 // A new resumption id for an FN call's context.
 [[gnu::always_inline]] inline std::uint32_t new_restart_id() {
     std::uint32_t id = basicvars.next_restart_id++;
@@ -760,6 +802,33 @@ void push_parameters(waddr info, waddr name) { bind_parameters(info, name); }
 void do_xfunction() {
     resolve_procfn(basicvars.current, true);
     do_function();
+}
+
+bool fn_pair_expression() {
+    const waddr q = basicvars.current;
+    const fn_pair& pair = fn_pairs[q & (fn_pair_count - 1)];
+    if (pair.position != q || pair.generation != fast_generation) [[unlikely]] {
+        make_fn_pair(q);
+        if (pair.position != q || pair.generation != fast_generation) return false;
+    }
+    const waddr second = pair.second;   // (the calls can refill the slot)
+    const std::uint8_t op = pair.op;
+    do_function();
+    // The factor's keeping of string operands before the second call has nothing to do when the
+    // first result is a number with no operand under it.
+    const waddr t = basicvars.stack_top;
+    const std::int32_t kind = gets32(t);
+    if (kind == item_int || kind == item_float) {
+        const waddr next = t + (kind == item_int ? 8 : 12);
+        if (next < basicvars.himem && std::uint32_t(gets32(next) - item_int) <= item_stackstrmem - item_int)
+            pin_operands();
+    } else {
+        pin_operands();
+    }
+    basicvars.current = second;
+    do_function();
+    apply_binary(op);
+    return true;
 }
 
 // Runs the function body in a nested statement loop until its '=' has left the result on the

@@ -813,7 +813,7 @@ bool fn_return_value(waddr block, fast_number& out) {
     }
     basicvars.current++;
     if (fast_expression(out)) return true;
-    general_expression();
+    if (!fn_pair_expression()) general_expression();
     stack_item_kind kind = get_topitem();
     if (kind == item_int) {
         out.is_int = true;
