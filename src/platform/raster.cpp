@@ -98,7 +98,7 @@ void buffer::span(const area& limit, int x1, int x2, int y, std::uint8_t c) {
     x1 = std::max(x1, limit.left);
     x2 = std::min(x2, limit.right);
     if (x1 > x2) return;
-    std::memset(row(y) + x1, c, std::size_t(x2 - x1 + 1));
+    std::memset(row(y) + x1, c, unsigned(x2) - unsigned(x1) + 1u);   // x1 <= x2 here
 }
 
 void buffer::fill(std::uint8_t c) { rect(clip_area, clip_area.left, clip_area.top, clip_area.right, clip_area.bottom, c); }

@@ -771,7 +771,7 @@ namespace {
 
 void exec_endwhile() {
     // The commonest case without a frame: the WHILE block on top, no Escape or TRACE to attend
-    // to, and a condition of one of the short shapes; the same steps as endwhile_general takes.
+    // to, and a condition with a decoded form; the same steps as endwhile_general takes.
     waddr token = basicvars.current;
     waddr block = get_stacktop();
     if (!isateol(token + 1) || gets32(block) != item_while || (basicvars.escape_flag | display::window_attention) ||
@@ -781,11 +781,26 @@ void exec_endwhile() {
     if (!in_arena(condition, 1)) [[unlikely]]
         return endwhile_general();
     const fast_slot& slot = fast_slots[condition & (fast_slot_count - 1)];
-    if (slot.position != condition || slot.shape == sh_walk) [[unlikely]]
+    if (slot.position != condition) [[unlikely]]
         return endwhile_general();
-    fast_number truth;
-    fast_short(slot, truth);   // leaves current after the condition
-    if (truth.i == 0) [[unlikely]]
+    bool go_on;
+    if (slot.shape != sh_walk) [[likely]] {
+        fast_number truth;
+        fast_short(slot, truth);   // leaves current after the condition
+        go_on = truth.i != 0;
+    } else {
+        // A walked condition runs from where the general path would evaluate it, so that an
+        // error raised in it is reported on the WHILE's line.
+        if (!slot.usable || !slot.pure) return endwhile_general();
+        basicvars.current = condition;
+        int truth = fast_truth(slot);
+        if (truth < 0) {
+            basicvars.current = token;
+            return endwhile_general();
+        }
+        go_on = truth != 0;
+    }
+    if (!go_on) [[unlikely]]
         return endwhile_done(token);
     waddr body = get32(block + while_body);
     if (!in_arena(body, 1)) [[unlikely]]
