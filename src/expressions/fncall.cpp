@@ -548,9 +548,14 @@ struct alignas(64) fn_form {
     std::uint32_t generation = 0;  // fast_generation when it was made
     waddr record = null_addr, info = null_addr;
     waddr address = null_addr;     // the formal
-    waddr argument = null_addr;    // where the argument starts
     waddr back = null_addr;        // the end of the call: the return position
+    // When the argument's decoded form is an integer variable plus a constant (or minus, or
+    // alone): the variable and the constant, so that the value is read straight; else 0.
+    waddr source = null_addr;
+    std::int32_t k = 0;
 };
+// The argument starts after the token and its '('.
+constexpr std::uint32_t fn_argument = 6;
 static_assert(sizeof(fn_form) == 64);
 inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
 
@@ -618,12 +623,21 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
         if ((type != vt_intword && type != vt_float) || next != null_addr ||
             !in_arena(f.address, type == vt_intword ? 4 : 8))
             return give_up(true);
-        f.argument = p + 1;
-        basicvars.current = f.argument;
+        const waddr argument = token + fn_argument;
+        basicvars.current = argument;
         fast_number value;   // decoded forms have no effects: it is evaluated again by the call
         if (!fast_expression(value)) return give_up(false);
         if (byte_at(basicvars.current) != ')') return give_up(true);
         f.back = basicvars.current + 1;
+        // the shapes that are the variable plus a constant, wrapping, as fast_short runs them
+        const fast_slot& slot = fast_slots[argument & (fast_slot_count - 1)];
+        if (slot.position == argument && slot.position + slot.length == basicvars.current &&
+            (slot.shape == sh_iload || slot.shape == sh_iaddk || slot.shape == sh_isubk)) {
+            f.source = slot.address;
+            f.k = slot.shape == sh_iload  ? 0
+                  : slot.shape == sh_iaddk ? slot.k
+                                           : std::int32_t(0u - std::uint32_t(slot.k));
+        }
     }
     basicvars.current = token;
     // made after the argument's decoding, which can drop every form
@@ -652,10 +666,15 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
         const waddr formal = high_word(simple_first);
         if (pair_at(memory, formal + fp_next) != link || word_at(memory, formal + fp_address) != address)
             return false;
-        basicvars.current = f.argument;
-        if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
-            basicvars.current = position;
-            return false;
+        if (const waddr source = f.source; source != null_addr) [[likely]] {
+            value.is_int = true;
+            value.i = std::int32_t(word_at(memory, source) + std::uint32_t(f.k));
+        } else {
+            basicvars.current = position + fn_argument;
+            if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
+                basicvars.current = position;
+                return false;
+            }
         }
     }
     const waddr top = basicvars.stack_top;
@@ -673,14 +692,16 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
     auto put2 = [](std::uint8_t* at, std::uint64_t v) { std::memcpy(at, &v, 8); };
     if (type == vt_intword) {
         const std::int32_t v = value.is_int ? value.i : to_int(value.d);
-        put2(s, both(item_local, vt_intword));
+        put(s, item_local);
+        put(s + 4, vt_intword);
         put(s + 8, address);
         std::memcpy(s + 12, variable, 4);
         put(s + 16, 0);
         put(variable, std::uint32_t(v));
     } else if (type == vt_float) {
         const double d = value.is_int ? double(value.i) : value.d;
-        put2(s, both(item_local, vt_float));
+        put(s, item_local);
+        put(s + 4, vt_float);
         put(s + 8, address);
         std::memcpy(s + 12, variable, 8);
         std::memcpy(variable, &d, 8);
@@ -690,23 +711,34 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
     basicvars.next_restart_id = id + 1;
     constexpr std::uint32_t block_at = fn_entry_size, ops_at = block_at + opstack_size,
                             context_at = ops_at + restart_entry_size;
-    const std::uint64_t w0 = both(item_fn, basicvars.proc_block), w1 = both(back, type != 0 ? 1 : 0),
-                        w2 = both(high_word(type_name), basicvars.operator_top),
-                        w3 = both(basicvars.operator_limit, basicvars.local_restart);
-    put2(s - block_at, w0);
-    put2(s - block_at + 8, w1);
-    put2(s - block_at + 16, w2);
-    put2(s - block_at + 24, w3);
-    put2(s - ops_at, both(item_opstack, 0));
-    put2(s - context_at, both(item_restart, id));
+    const std::uint32_t count = type != 0 ? 1 : 0, last = basicvars.proc_block, optop = basicvars.operator_top,
+                        oplimit = basicvars.operator_limit, restart = basicvars.local_restart;
+    std::uint8_t* const block = s - block_at;
+    put(block, item_fn);
+    put(block + item_payload + cb_last, last);
+    put(block + item_payload + cb_return, back);
+    put(block + item_payload + cb_parmcount, count);
+    put(block + item_payload + cb_name, high_word(type_name));
+    put(block + item_payload + cb_optop, optop);
+    put(block + item_payload + cb_oplimit, oplimit);
+    put(block + item_payload + cb_restart, restart);
+    put2(s - ops_at, item_opstack);   // with the 0 marker of the operator stack's base
+    put(s - context_at, item_restart);
+    put(s - context_at + 4, id);
     frame.top = save - context_at;
     frame.restart_id = id;
-    frame.words[0] = w0;
-    frame.words[1] = w1;
-    frame.words[2] = w2;
-    frame.words[3] = w3;
-    frame.words[4] = both(item_local, type);
-    frame.address = address;
+    std::uint32_t* const image = frame.image;
+    image[0] = item_fn;
+    image[1 + cb_last / 4] = last;
+    image[1 + cb_return / 4] = back;
+    image[1 + cb_parmcount / 4] = count;
+    image[1 + cb_name / 4] = high_word(type_name);
+    image[1 + cb_optop / 4] = optop;
+    image[1 + cb_oplimit / 4] = oplimit;
+    image[1 + cb_restart / 4] = restart;
+    image[8] = item_local;
+    image[9] = type;
+    image[10] = address;
     basicvars.proc_block = save - block_at + item_payload;
     basicvars.operator_top = save - ops_at + item_payload;
     basicvars.operator_limit = save - ops_at + item_payload + 19 * 4;
