@@ -836,12 +836,12 @@ void do_xfunction() {
     do_function();
 }
 
-bool fn_pair_expression() {
+int fn_pair_expression(fast_number& out) {
     const waddr q = basicvars.current;
     const fn_pair& pair = fn_pairs[q & (fn_pair_count - 1)];
     if (pair.position != q || pair.generation != fast_generation) [[unlikely]] {
         make_fn_pair(q);
-        if (pair.position != q || pair.generation != fast_generation) return false;
+        if (pair.position != q || pair.generation != fast_generation) return 0;
     }
     const waddr second = pair.second;   // (the calls can refill the slot)
     const std::uint8_t op = pair.op;
@@ -859,8 +859,21 @@ bool fn_pair_expression() {
     }
     basicvars.current = second;
     do_function();
+    if (op == '+' || op == '-') {
+        // two integers, as the operator's routine adds them in place, and taken off
+        const waddr top = basicvars.stack_top;
+        std::uint8_t* const at = basicvars.memory + top;
+        if (word_at(at, 0) == item_int && word_at(at, 8) == item_int) [[likely]] {
+            const std::uint32_t l = word_at(at, 12), r = word_at(at, 4), v = op == '+' ? l + r : l - r;
+            std::memcpy(at + 12, &v, 4);
+            basicvars.stack_top = top + 16;
+            out.is_int = true;
+            out.i = std::int32_t(v);
+            return 2;
+        }
+    }
     apply_binary(op);
-    return true;
+    return 1;
 }
 
 // Runs the function body in a nested statement loop until its '=' has left the result on the

@@ -4,6 +4,7 @@
 40 A%=7
 50 FOR I%=1 TO 2
 60   PRINT FNsum(A%);" ";FNmix(A%);" ";FNcat(3);" ";FNlt(2);" ";FNgt(2);" ";FNpow(3)
+65   PRINT FNdiff(4);" ";FNwrap(&7FFFFFFF);" ";FNwrap(-&7FFFFFFF)
 70 NEXT
 80 ON ERROR PRINT "error ";ERR;" at ";ERL;": ";REPORT$:GOTO 100
 90 PRINT FNbad(1)
@@ -31,8 +32,14 @@
 380 ON ERROR LOCAL =-1
 390 =FNint(N%)+FNdiv(N%)
 400 DEF FNdiv(N%)=6 DIV N%
+410 DEF FNdiff(N%):IF N%<1 THEN =0
+420 =FNint(N%)-FNdiff(N%-1)
+430 DEF FNwrap(N%)=FNsame(N%)+FNsame(N%)
+440 DEF FNsame(N%)=N%
 1000 REM expect:         13 -83.5 abababababab. -1 0 27
-1010 REM expect:         13 -83.5 abababababab. -1 0 27
-1020 REM expect: error 6 at 360: Type mismatch: number wanted
-1030 REM expect: error 6 at 360: Type mismatch: number wanted
-1040 REM expect:          9 -1 9 -1
+1010 REM expect:          6 -2 2
+1020 REM expect:         13 -83.5 abababababab. -1 0 27
+1030 REM expect:          6 -2 2
+1040 REM expect: error 6 at 360: Type mismatch: number wanted
+1050 REM expect: error 6 at 360: Type mismatch: number wanted
+1060 REM expect:          9 -1 9 -1
