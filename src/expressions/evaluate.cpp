@@ -586,6 +586,12 @@ void general_expression() {
     }
 }
 
+bool binary_operator(std::uint8_t b) { return optable[b] != 0; }
+
+void apply_binary(std::uint8_t b) { apply(optable[b]); }
+
+void pin_operands() { pin_string_operands(); }
+
 void factor() {
     // The top entry may be an operator still pending in the enclosing expression (the '-' of
     // 5-2*ABS(1)): it is lent as the marker and given back afterwards.

@@ -10,6 +10,13 @@
 void expression();            // one expression: pushes its result as one operand item
 void general_expression();    // the same without trying the decoded form (fastexpr.h) first
 void factor();                // one operand, no binary operators ("Syntax error in expression")
+// For an FN body's '=' whose expression is two FN calls joined by an operator (fncall.cpp): whether
+// the byte `b` is a binary operator; that operator applied to the two operands on top of the stack,
+// as the expression loop applies it; and what the FN factor does to the operands on the stack
+// before its call.
+bool binary_operator(std::uint8_t b);
+void apply_binary(std::uint8_t b);
+void pin_operands();
 std::int32_t eval_integer();  // an expression as an integer, a float truncated by to_int
 std::int32_t eval_intfactor();   // the same for one operand
 // Both fail with "Type mismatch: number wanted" for a string or an array.

@@ -548,9 +548,14 @@ struct alignas(64) fn_form {
     std::uint32_t generation = 0;  // fast_generation when it was made
     waddr record = null_addr, info = null_addr;
     waddr address = null_addr;     // the formal
-    waddr argument = null_addr;    // where the argument starts
     waddr back = null_addr;        // the end of the call: the return position
+    // When the argument's decoded form is an integer variable plus a constant (or minus, or
+    // alone): the variable and the constant, so that the value is read straight; else 0.
+    waddr source = null_addr;
+    std::int32_t k = 0;
 };
+// The argument starts after the token and its '('.
+constexpr std::uint32_t fn_argument = 6;
 static_assert(sizeof(fn_form) == 64);
 inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
 
@@ -618,12 +623,21 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
         if ((type != vt_intword && type != vt_float) || next != null_addr ||
             !in_arena(f.address, type == vt_intword ? 4 : 8))
             return give_up(true);
-        f.argument = p + 1;
-        basicvars.current = f.argument;
+        const waddr argument = token + fn_argument;
+        basicvars.current = argument;
         fast_number value;   // decoded forms have no effects: it is evaluated again by the call
         if (!fast_expression(value)) return give_up(false);
         if (byte_at(basicvars.current) != ')') return give_up(true);
         f.back = basicvars.current + 1;
+        // the shapes that are the variable plus a constant, wrapping, as fast_short runs them
+        const fast_slot& slot = fast_slots[argument & (fast_slot_count - 1)];
+        if (slot.position == argument && slot.position + slot.length == basicvars.current &&
+            (slot.shape == sh_iload || slot.shape == sh_iaddk || slot.shape == sh_isubk)) {
+            f.source = slot.address;
+            f.k = slot.shape == sh_iload  ? 0
+                  : slot.shape == sh_iaddk ? slot.k
+                                           : std::int32_t(0u - std::uint32_t(slot.k));
+        }
     }
     basicvars.current = token;
     // made after the argument's decoding, which can drop every form
@@ -652,10 +666,15 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
         const waddr formal = high_word(simple_first);
         if (pair_at(memory, formal + fp_next) != link || word_at(memory, formal + fp_address) != address)
             return false;
-        basicvars.current = f.argument;
-        if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
-            basicvars.current = position;
-            return false;
+        if (const waddr source = f.source; source != null_addr) [[likely]] {
+            value.is_int = true;
+            value.i = std::int32_t(word_at(memory, source) + std::uint32_t(f.k));
+        } else {
+            basicvars.current = position + fn_argument;
+            if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
+                basicvars.current = position;
+                return false;
+            }
         }
     }
     const waddr top = basicvars.stack_top;
@@ -673,14 +692,16 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
     auto put2 = [](std::uint8_t* at, std::uint64_t v) { std::memcpy(at, &v, 8); };
     if (type == vt_intword) {
         const std::int32_t v = value.is_int ? value.i : to_int(value.d);
-        put2(s, both(item_local, vt_intword));
+        put(s, item_local);
+        put(s + 4, vt_intword);
         put(s + 8, address);
         std::memcpy(s + 12, variable, 4);
         put(s + 16, 0);
         put(variable, std::uint32_t(v));
     } else if (type == vt_float) {
         const double d = value.is_int ? double(value.i) : value.d;
-        put2(s, both(item_local, vt_float));
+        put(s, item_local);
+        put(s + 4, vt_float);
         put(s + 8, address);
         std::memcpy(s + 12, variable, 8);
         std::memcpy(variable, &d, 8);
@@ -690,28 +711,81 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
     basicvars.next_restart_id = id + 1;
     constexpr std::uint32_t block_at = fn_entry_size, ops_at = block_at + opstack_size,
                             context_at = ops_at + restart_entry_size;
-    const std::uint64_t w0 = both(item_fn, basicvars.proc_block), w1 = both(back, type != 0 ? 1 : 0),
-                        w2 = both(high_word(type_name), basicvars.operator_top),
-                        w3 = both(basicvars.operator_limit, basicvars.local_restart);
-    put2(s - block_at, w0);
-    put2(s - block_at + 8, w1);
-    put2(s - block_at + 16, w2);
-    put2(s - block_at + 24, w3);
-    put2(s - ops_at, both(item_opstack, 0));
-    put2(s - context_at, both(item_restart, id));
+    const std::uint32_t count = type != 0 ? 1 : 0, last = basicvars.proc_block, optop = basicvars.operator_top,
+                        oplimit = basicvars.operator_limit, restart = basicvars.local_restart;
+    std::uint8_t* const block = s - block_at;
+    put(block, item_fn);
+    put(block + item_payload + cb_last, last);
+    put(block + item_payload + cb_return, back);
+    put(block + item_payload + cb_parmcount, count);
+    put(block + item_payload + cb_name, high_word(type_name));
+    put(block + item_payload + cb_optop, optop);
+    put(block + item_payload + cb_oplimit, oplimit);
+    put(block + item_payload + cb_restart, restart);
+    put2(s - ops_at, item_opstack);   // with the 0 marker of the operator stack's base
+    put(s - context_at, item_restart);
+    put(s - context_at + 4, id);
     frame.top = save - context_at;
     frame.restart_id = id;
-    frame.words[0] = w0;
-    frame.words[1] = w1;
-    frame.words[2] = w2;
-    frame.words[3] = w3;
-    frame.words[4] = both(item_local, type);
-    frame.address = address;
+    std::uint32_t* const image = frame.image;
+    image[0] = item_fn;
+    image[1 + cb_last / 4] = last;
+    image[1 + cb_return / 4] = back;
+    image[1 + cb_parmcount / 4] = count;
+    image[1 + cb_name / 4] = high_word(type_name);
+    image[1 + cb_optop / 4] = optop;
+    image[1 + cb_oplimit / 4] = oplimit;
+    image[1 + cb_restart / 4] = restart;
+    image[8] = item_local;
+    image[9] = type;
+    image[10] = address;
     basicvars.proc_block = save - block_at + item_payload;
     basicvars.operator_top = save - ops_at + item_payload;
     basicvars.operator_limit = save - ops_at + item_payload + 19 * 4;
     basicvars.stack_top = save - context_at;
     return true;
+}
+
+// ---- '=' of two FN calls ----
+// An FN body's '=' whose expression is two decoded FN calls joined by one binary operator (the
+// commonest shape of a recursive function's result) is kept by the expression's position, so
+// that the calls are made from here and the operator applied as the expression loop would do it,
+// without the loop. The first call finds the stack as the loop would (the FN's own frame on top,
+// nothing for the factor's string keeping to do).
+
+struct fn_pair {
+    waddr position = null_addr;    // the first call's token; 0 in an empty slot
+    std::uint32_t generation = 0;  // fast_generation when it was made
+    waddr second = null_addr;      // the second call's token, after the operator
+    std::uint8_t op = 0;
+};
+constexpr std::uint32_t fn_pair_count = 1024;   // a power of two
+constexpr std::uint8_t fn_pair_tries = 200;     // the recursion runs deep before a second call is made
+fn_pair fn_pairs[fn_pair_count];
+fn_attempt fn_pair_attempts[fn_pair_count];
+
+// Makes the pair at `q` when the expression there has that shape and both calls have forms.
+[[gnu::noinline]] void make_fn_pair(waddr q) {
+    fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
+    if (attempt.position == q && attempt.generation == fast_generation && attempt.tries >= fn_pair_tries) return;
+    auto give_up = [q](bool for_good) {
+        fn_attempt& a = fn_pair_attempts[q & (fn_pair_count - 1)];
+        if (a.position != q || a.generation != fast_generation) a = {q, fast_generation, 0};
+        a.tries = for_good ? fn_pair_tries : std::uint8_t(a.tries + 1);
+    };
+    if (q < basicvars.program_start || q >= basicvars.top) return give_up(true);
+    if (byte_at(q) != tk_procfn) return give_up(byte_at(q) != tk_xprocfn);   // (resolved by its first call)
+    const fn_form& first = fn_forms[q & (fn_form_count - 1)];
+    if (first.position != q || first.generation != fast_generation) return give_up(false);   // not called yet
+    const waddr op = first.back, second = op + 1;
+    if (!binary_operator(byte_at(op)) || (byte_at(second) != tk_procfn && byte_at(second) != tk_xprocfn))
+        return give_up(true);
+    if (byte_at(second) != tk_procfn) return give_up(false);
+    const fn_form& other = fn_forms[second & (fn_form_count - 1)];
+    if (other.position != second || other.generation != fast_generation) return give_up(false);
+    if (binary_operator(byte_at(other.back))) return give_up(true);
+    fn_pairs[q & (fn_pair_count - 1)] = {q, fast_generation, second, byte_at(op)};
+    keep_fast_forms();   // a write into the lines drops the forms
 }
 
 // A new resumption id for an FN call's context.
@@ -760,6 +834,46 @@ void push_parameters(waddr info, waddr name) { bind_parameters(info, name); }
 void do_xfunction() {
     resolve_procfn(basicvars.current, true);
     do_function();
+}
+
+int fn_pair_expression(fast_number& out) {
+    const waddr q = basicvars.current;
+    const fn_pair& pair = fn_pairs[q & (fn_pair_count - 1)];
+    if (pair.position != q || pair.generation != fast_generation) [[unlikely]] {
+        make_fn_pair(q);
+        if (pair.position != q || pair.generation != fast_generation) return 0;
+    }
+    const waddr second = pair.second;   // (the calls can refill the slot)
+    const std::uint8_t op = pair.op;
+    do_function();
+    // The factor's keeping of string operands before the second call has nothing to do when the
+    // first result is a number with no operand under it.
+    const waddr t = basicvars.stack_top;
+    const std::int32_t kind = gets32(t);
+    if (kind == item_int || kind == item_float) {
+        const waddr next = t + (kind == item_int ? 8 : 12);
+        if (next < basicvars.himem && std::uint32_t(gets32(next) - item_int) <= item_stackstrmem - item_int)
+            pin_operands();
+    } else {
+        pin_operands();
+    }
+    basicvars.current = second;
+    do_function();
+    if (op == '+' || op == '-') {
+        // two integers, as the operator's routine adds them in place, and taken off
+        const waddr top = basicvars.stack_top;
+        std::uint8_t* const at = basicvars.memory + top;
+        if (word_at(at, 0) == item_int && word_at(at, 8) == item_int) [[likely]] {
+            const std::uint32_t l = word_at(at, 12), r = word_at(at, 4), v = op == '+' ? l + r : l - r;
+            std::memcpy(at + 12, &v, 4);
+            basicvars.stack_top = top + 16;
+            out.is_int = true;
+            out.i = std::int32_t(v);
+            return 2;
+        }
+    }
+    apply_binary(op);
+    return 1;
 }
 
 // Runs the function body in a nested statement loop until its '=' has left the result on the

@@ -9,6 +9,12 @@
 
 void do_xfunction();  // factor handler of tk_xprocfn
 void do_function();   // factor handler of tk_procfn
+// The expression at current when it is two FN calls joined by one binary operator, both calls
+// decoded: evaluated as general_expression would, and 1 with the result on the stack, or 2 with
+// the integer result taken off into `out`; 0, with nothing done, otherwise. For the '=' of an FN
+// whose frame is on top of the stack.
+struct fast_number;
+int fn_pair_expression(fast_number& out);
 // Binds the arguments at current (on the '(') to the formals of procfn_info `info`.
 void push_parameters(waddr info, waddr name);
 

@@ -813,7 +813,9 @@ bool fn_return_value(waddr block, fast_number& out) {
     }
     basicvars.current++;
     if (fast_expression(out)) return true;
-    general_expression();
+    const int pair = fn_pair_expression(out);
+    if (pair == 2) return true;
+    if (pair == 0) general_expression();
     stack_item_kind kind = get_topitem();
     if (kind == item_int) {
         out.is_int = true;

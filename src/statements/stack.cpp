@@ -754,18 +754,24 @@ bool pop_fn_known(const fn_frame& f) {
         std::memcpy(&v, at + offset, 8);
         return v;
     };
+    const std::uint32_t* const image = f.image;
+    auto written = [image](int n) {
+        std::uint64_t v;
+        std::memcpy(&v, image + n, 8);
+        return v;
+    };
     constexpr std::uint32_t block = restart_entry_size + opstack_size, save = block + fn_entry_size;
-    std::uint64_t differ = (pair(0) ^ (item_restart | std::uint64_t(f.restart_id) << 32)) |
-                           (word(restart_entry_size) ^ item_opstack) | (pair(block) ^ f.words[0]) |
-                           (pair(block + 8) ^ f.words[1]) | (pair(block + 16) ^ f.words[2]) |
-                           (pair(block + 24) ^ f.words[3]);
-    const waddr address = f.address;
-    if (count != 0) differ |= (pair(save) ^ f.words[4]) | (word(save + local_address) ^ address);
+    std::uint64_t differ = (word(0) ^ item_restart) | (word(4) ^ f.restart_id) |
+                           (word(restart_entry_size) ^ item_opstack) | (pair(block) ^ written(0)) |
+                           (pair(block + 8) ^ written(2)) | (pair(block + 16) ^ written(4)) |
+                           (pair(block + 24) ^ written(6));
+    const waddr address = image[10];
+    if (count != 0) differ |= (pair(save) ^ written(8)) | (word(save + local_address) ^ address);
     if (differ != 0) return false;
     if (count != 0) {
         // the formal's save, as pop_fn_call restores it
         const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, workspace_end = basicvars.workspace_end;
-        const bool is_int = std::uint32_t(f.words[4] >> 32) == vt_intword;
+        const bool is_int = image[9] == vt_intword;
         const std::uint32_t bytes = is_int ? 4 : 8;
         if (!(address - statics <= 8 * static_var_count - bytes ||
               (address >= lomem && address <= workspace_end && bytes <= workspace_end - address)))
@@ -773,9 +779,9 @@ bool pop_fn_known(const fn_frame& f) {
         if (is_int) std::memcpy(memory + address, at + save + local_value, 4);
         else std::memcpy(memory + address, at + save + local_value, 8);
     }
-    basicvars.operator_top = std::uint32_t(f.words[2] >> 32);
-    basicvars.operator_limit = std::uint32_t(f.words[3]);
-    basicvars.local_restart = std::uint32_t(f.words[3] >> 32);
+    basicvars.operator_top = image[1 + cb_optop / 4];
+    basicvars.operator_limit = image[1 + cb_oplimit / 4];
+    basicvars.local_restart = image[1 + cb_restart / 4];
     basicvars.proc_block = f.last_block();
     basicvars.stack_top = end;
     return true;

@@ -87,14 +87,13 @@ constexpr std::uint32_t fn_frame_room = fn_entry_size + opstack_size + 160;
 struct fn_frame {
     waddr top;   // the stack top after the frame: the resumption context's entry
     std::uint32_t restart_id;
-    // The words from the block's kind word on, as written, two at a time: the block, then the
-    // first two words of the formal's save, when it has one (the third is `address`).
-    std::uint64_t words[5];
-    waddr address;
-    waddr last_block() const { return waddr(words[0] >> 32); }
-    waddr return_position() const { return waddr(words[1]); }
-    std::uint32_t parm_count() const { return std::uint32_t(words[1] >> 32); }
-    waddr name() const { return waddr(words[2]); }
+    // The words from the block's kind word on, as written: the block, then the first three
+    // words of the formal's save when it has one.
+    std::uint32_t image[11];
+    waddr last_block() const { return image[1]; }
+    waddr return_position() const { return image[2]; }
+    std::uint32_t parm_count() const { return image[3]; }
+    waddr name() const { return image[4]; }
 };
 // The end of a call entered that way while nothing else lies above its frame and the frame is
 // word for word what was written: removes it and restores the formal, as pop_fn_call would, and
