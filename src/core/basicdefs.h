@@ -54,6 +54,14 @@ constexpr int max_open_files = 25;                   // file channels
 constexpr std::uint16_t immediate_lineno = 0xffff;   // line number of a line typed without one
 constexpr std::uint16_t max_lineno = 65279;          // highest program line number
 
+// ---- trace_flags bits ----
+constexpr std::uint32_t trace_any = 0x01;
+constexpr std::uint32_t trace_lines = 0x02;
+constexpr std::uint32_t trace_procs = 0x04;
+constexpr std::uint32_t trace_pause = 0x08;
+constexpr std::uint32_t trace_branches = 0x10;
+constexpr std::uint32_t trace_calls_on_error = 0x20;
+
 // ---- run_flags bits ----
 constexpr std::uint32_t rf_running = 0x0001;
 constexpr std::uint32_t rf_run_at_start = 0x0002;

@@ -379,7 +379,7 @@ void print_details(bool backtrace) {
     else
         emulate_printf("%s at line %d", errortext, basicvars.error_line);
     print_location(error_position());
-    if (!backtrace || (basicvars.trace_flags & 0x20) == 0 || basicvars.proc_block == null_addr) return;
+    if (!backtrace || (basicvars.trace_flags & trace_calls_on_error) == 0 || basicvars.proc_block == null_addr) return;
     emulate_printf("PROC/FN call trace:\r\n");
     waddr block = basicvars.proc_block;
     for (int count = 0; block != null_addr && count < 10; ++count) {

@@ -207,7 +207,7 @@ void trace_text(const char* text) {
     std::uint32_t exec = get_exec(line);
     if (exec < 6 || exec >= get_linelen(line)) [[unlikely]]
         bad_line_step();
-    if (basicvars.trace_flags & 0x02) [[unlikely]]
+    if (basicvars.trace_flags & trace_lines) [[unlikely]]
         trace_line_step(line);
     basicvars.current = line + exec;
 }
@@ -231,7 +231,7 @@ namespace {
 [[gnu::always_inline]] inline bool fn_singlif() {
     const waddr token = basicvars.current;
     const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5 || slot.shape == sh_walk || (basicvars.trace_flags & 0x12)) [[unlikely]]
+    if (slot.position != token + 5 || slot.shape == sh_walk || (basicvars.trace_flags & fast_trace_steps)) [[unlikely]]
         return false;
     basicvars.current = token + 5;
     fast_number truth;

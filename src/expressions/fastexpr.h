@@ -112,7 +112,7 @@ struct fast_assignment_form {
     double f = 0.0, f2 = 0.0;     // fast_assign_float_pair: the operands' constants
 };
 inline constexpr std::uint32_t fast_assignment_count = 4096;   // a power of two
-inline constexpr std::uint32_t fast_trace_steps = 0x12;   // TRACE ON and TRACE GOTO
+inline constexpr std::uint32_t fast_trace_steps = trace_lines | trace_branches;   // TRACE ON and TRACE GOTO
 extern fast_assignment_form fast_assignments[fast_assignment_count];
 
 // The kind of the commonest shape, `V%=W%+k` (with `V%=W%`, `V%=W%-k`, `V%+=k` and `V%-=k`):

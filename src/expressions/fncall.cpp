@@ -35,7 +35,6 @@ namespace {
 
 constexpr const char* module_name = "evaluate";
 
-constexpr std::uint32_t trace_on = 0x01, trace_procs = 0x04, trace_goto = 0x10;
 
 // ---- the native stack reserve ----
 // An FN call fails with "Arithmetic stack overflow" unless more than 74,999 bytes of the native
@@ -921,9 +920,9 @@ void do_function() {
     }
     basicvars.local_restart = id;
     std::int32_t depth = basicvars.current_depth;
-    if (basicvars.trace_flags & trace_on) [[unlikely]] {
+    if (basicvars.trace_flags & trace_any) [[unlikely]] {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
-        if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, start);
+        if (basicvars.trace_flags & trace_branches) trace_branch(basicvars.current, start);
     }
     const waddr known = frame.top;   // 0 for a call made the general way
     for (;;) {

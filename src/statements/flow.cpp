@@ -37,7 +37,6 @@ constexpr std::uint32_t ct_count = 0, ct_default = 4, ct_clauses = 8, ct_pair = 
 constexpr std::uint32_t max_when = 500;
 
 // Trace bits.
-constexpr std::uint32_t trace_lines = 0x02, trace_goto = 0x10;
 
 bool fits_offset(waddr field, waddr dest) { return dest >= field && dest - field <= 0xffff; }
 
@@ -107,7 +106,7 @@ bool line_has_case(waddr p) {
 }
 
 [[gnu::always_inline]] inline void jump(waddr from, waddr to) {
-    if (basicvars.trace_flags & (trace_lines | trace_goto)) [[unlikely]]
+    if (basicvars.trace_flags & (trace_lines | trace_branches)) [[unlikely]]
         trace_jump(from, to);
     basicvars.current = to;
 }
@@ -386,7 +385,7 @@ waddr checked_dest(waddr p) {
 }
 
 void trace_jump(waddr from, waddr to) {
-    if (basicvars.trace_flags & trace_goto) trace_branch(from, to);
+    if (basicvars.trace_flags & trace_branches) trace_branch(from, to);
     if (basicvars.trace_flags & trace_lines) {
         waddr line = find_linestart(to);
         if (line != 0 && !is_end_marker(line) && line != find_linestart(from)) trace_line(get_lineno(line));
@@ -633,7 +632,7 @@ template <std::uint32_t size>
     if (!again) [[unlikely]]
         return next_finished();
     waddr body = get32(innermost + for_body);
-    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return next_traced(body);   // checked_position reports a bad one
     basicvars.current = body;
 }
@@ -696,7 +695,7 @@ void exec_until() {
     if (truth.i != 0) [[unlikely]]
         return until_done();
     waddr body = get32(block + repeat_body);
-    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+    if (!in_arena(body, 1) || (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return until_jump(token, body);   // checked_position reports a bad one
     basicvars.current = body;
 }
@@ -775,7 +774,7 @@ void exec_endwhile() {
     waddr token = basicvars.current;
     waddr block = get_stacktop();
     if (!isateol(token + 1) || gets32(block) != item_while || (basicvars.escape_flag | display::window_attention) ||
-        (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return endwhile_general();
     waddr condition = get32(block + while_cond);
     if (!in_arena(condition, 1)) [[unlikely]]
@@ -856,7 +855,7 @@ void exec_blockif() {
     fast_short(slot, truth);
     waddr field = truth.i != 0 ? token + 1 : token + 3;
     waddr dest = field + get16(field);
-    if (!in_arena(dest, 1) || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+    if (!in_arena(dest, 1) || (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return blockif_branch(token, dest);   // checked_dest reports a bad one
     basicvars.current = dest;
 }
@@ -883,7 +882,7 @@ namespace {
     if (!in_arena(dest, 1)) [[unlikely]]
         return singlif_branch(token, dest);   // checked_dest reports it
     std::uint8_t b = byte_at(dest);
-    if (b == tk_linenum || b == tk_xlinenum || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+    if (b == tk_linenum || b == tk_xlinenum || (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return singlif_branch(token, dest);
     basicvars.current = dest;
 }
@@ -1287,7 +1286,7 @@ void exec_return() {
     waddr token = basicvars.current;
     waddr top = basicvars.stack_top, safe = basicvars.safe_stack;
     if (!isateol(token + 1) || basicvars.gosub_block == 0 || top >= safe || gets32(top) != item_gosub ||
-        gosub_size > safe - top || (basicvars.trace_flags & (trace_lines | trace_goto))) [[unlikely]]
+        gosub_size > safe - top || (basicvars.trace_flags & (trace_lines | trace_branches))) [[unlikely]]
         return return_general();
     waddr last = get32(top + item_payload + gb_last), back = get32(top + item_payload + gb_return);
     if (!in_arena(back, 1) || (last != null_addr && (last < top + gosub_size || last >= safe))) [[unlikely]]

@@ -35,7 +35,6 @@
 namespace {
 
 constexpr const char* module_name = "mainstate";
-constexpr std::uint32_t trace_on = 0x01, trace_procs = 0x04, trace_goto = 0x10;
 
 // The kind of the call block whose payload is at `block`, after checking it lies in the stack.
 stack_item_kind call_kind(waddr block) {
@@ -47,9 +46,9 @@ stack_item_kind call_kind(waddr block) {
 }
 
 [[gnu::always_inline]] inline void trace_leaving(waddr name, waddr to) {
-    if (basicvars.trace_flags & trace_on) [[unlikely]] {
+    if (basicvars.trace_flags & trace_any) [[unlikely]] {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, false);
-        if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, to);
+        if (basicvars.trace_flags & trace_branches) trace_branch(basicvars.current, to);
     }
 }
 
@@ -256,11 +255,11 @@ inline const local_form* local_form_at(waddr position) {
     put(e + item_payload + cb_name, name);
     basicvars.proc_block = e + item_payload;
     waddr start = body;
-    if (basicvars.trace_flags & trace_on) [[unlikely]] {
+    if (basicvars.trace_flags & trace_any) [[unlikely]] {
         basicvars.stack_top = e;
         basicvars.current = after;
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
-        if (basicvars.trace_flags & trace_goto) trace_branch(after, body);
+        if (basicvars.trace_flags & trace_branches) trace_branch(after, body);
     } else if (const local_form* l = local_form_at(body);
                l != nullptr && std::uint64_t(e) >= std::uint64_t(basicvars.heap_limit) + l->room) {
         e = save_locals(*l, memory, e);
@@ -629,9 +628,9 @@ void call_procedure(waddr token, bool from_on) {
     }
     push_proc(name, count);
     waddr body = checked_dest(get32(info + pf_body));
-    if (basicvars.trace_flags & trace_on) {
+    if (basicvars.trace_flags & trace_any) {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
-        if (basicvars.trace_flags & trace_goto) trace_branch(basicvars.current, body);
+        if (basicvars.trace_flags & trace_branches) trace_branch(basicvars.current, body);
     }
     basicvars.current = body;
 }

@@ -29,10 +29,6 @@
 
 namespace {
 
-// trace_flags bits
-constexpr std::uint32_t trace_any = 0x01, trace_lines = 0x02, trace_procs = 0x04, trace_pause = 0x08,
-                        trace_branches = 0x10, trace_calls_on_error = 0x20;
-
 // Pops the string result of an expression into host memory, freeing a temporary. "Type
 // mismatch: string wanted" for any other operand.
 std::string pop_text() {
