@@ -15,6 +15,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "io/fileio.h"
@@ -271,10 +272,7 @@ void show_help() {
 }
 
 void exit_interpreter(int status) {
-    fileio_shutdown();
-    end_screen();
-    end_keyboard();
-    end_emulation();
+    announce_event(hook_event::shutdown);   // files, screen, keyboard, OS: the reverse of start-up
     restore_handlers();
     release_heap();
     for (arg_node* node : arg_nodes) std::free(node);

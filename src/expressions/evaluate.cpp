@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate_internal.h"
@@ -621,6 +622,7 @@ void init_expressions() {
     basicvars.operator_limit = base + 4 * (opstack_entries - 1);
     put32(base, 0);
     init_functions();
+    add_hook(hook_event::program_changed, forget_fast_forms);
 }
 
 // A trapped error can cut the Basic stack back below the current operator stack (ON ERROR

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
@@ -183,6 +184,7 @@ void write_popped_string(Write write) {
 }  // namespace
 
 void init_fileio() {
+    add_hook(hook_event::shutdown, fileio_shutdown);
     for (auto& ch : fileinfo) close_entry(ch);
 }
 

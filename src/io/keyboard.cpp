@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/tolvan.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
@@ -535,6 +536,7 @@ bool keys_at_hand() { return !(basicvars.run_flags & rf_input_redirected) || dis
 }   // namespace
 
 bool init_keyboard() {
+    add_hook(hook_event::shutdown, end_keyboard);
     kb = keyboard_state{};
     set_escape_hook(escape_pressed);
     display::set_window_hooks(escape_pressed, window_closed);

@@ -19,6 +19,7 @@
 #include <chrono>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
@@ -108,6 +109,7 @@ void check_sound_unsupported() {
 }   // namespace
 
 bool init_emulation() {
+    add_hook(hook_event::shutdown, end_emulation);
     startime = raw_clock();
     return true;
 }

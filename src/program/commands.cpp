@@ -20,10 +20,10 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
-#include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "program/editor.h"
@@ -455,7 +455,7 @@ void exec_new() {
     // OLD can bring these lines back: they must not keep references to the variables and
     // strings that go now.
     if ((basicvars.run_flags & rf_has_offsets) && !(basicvars.misc_flags & mf_bad_program) && isvalidprog()) {
-        forget_fast_forms();
+        announce_event(hook_event::program_changed);
         for (waddr p = basicvars.program_start; !is_end_marker(p); p += get_linelen(p)) clear_linerefs(p);
     }
     clear_program();

@@ -27,7 +27,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "expressions/fastexpr.h"
+#include "core/hooks.h"
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
@@ -67,7 +67,7 @@ inline waddr program_end() { return basicvars.top + end_marker_size; }
 // Moves the tail of the program [from, program_end) by `delta` bytes and adjusts top. The caller
 // has checked that the program still fits when it grows.
 void shift_tail(waddr from, std::int64_t delta) {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     waddr end = program_end();
     std::memmove(host(waddr(std::int64_t(from) + delta)), host(from), end - from);
     basicvars.top = waddr(std::int64_t(basicvars.top) + delta);
@@ -120,7 +120,7 @@ void reinstate() {
 }
 
 void clear_refs() {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     if (basicvars.run_flags & rf_has_variables) {
         clear_varlists();
         clear_heap();
@@ -136,7 +136,7 @@ void clear_refs() {
 }
 
 void insert_line(waddr line) {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     std::uint32_t number = get_lineno(line);
     std::uint32_t length = get_linelen(line);
     if (length < 7 || length > std::uint32_t(max_line_length)) error(err_badprog);
@@ -197,7 +197,7 @@ void edit_line() {
 }
 
 void clear_program() {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     clear_varlists();
     clear_strings();
     // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
@@ -290,7 +290,7 @@ void recover_program() {
 // ---- renumbering ----
 
 void renumber_program(waddr first_line, std::uint32_t start, std::uint32_t step) {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) resolve_linenums(p);
     std::vector<std::uint32_t> old_numbers;
     for (waddr p = first_line; !is_end_marker(p); p = next_progline(p)) old_numbers.push_back(get_lineno(p));
@@ -697,7 +697,7 @@ std::FILE* open_file(const char* name) {
 }
 
 void read_basic(const char* name) {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     file_handle file(open_file(name));
     if (!file) error(err_notfound, name);
     file_bytes bytes = read_whole(std::move(file), name);

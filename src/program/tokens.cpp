@@ -24,9 +24,9 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "expressions/convert.h"
-#include "expressions/fastexpr.h"
 #include "variables/variables.h"
 
 // ---- the operand table of the executable form ----
@@ -1011,7 +1011,7 @@ void clear_linerefs(waddr line) {
 }
 
 void clear_varptrs() {
-    forget_fast_forms();
+    announce_event(hook_event::program_changed);
     for_each_line(basicvars.program_start, clear_varaddrs);
     for (waddr head : {basicvars.library_list, basicvars.install_list}) {
         int guard = 0;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "screen/screen_internal.h"
 
 namespace screen {
@@ -465,6 +466,7 @@ void draw_vdu5_char(int c) {
 using namespace screen;
 
 bool init_screen() {
+    add_hook(hook_event::shutdown, end_screen);
     if (st.graphmode == graphics_on) switch_text();
     st = screen_state{};
     st.started = true;
