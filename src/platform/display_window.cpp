@@ -2,11 +2,12 @@
 // showing the frame through the palette, and the keys typed in it.
 //
 // The frame's changed rectangle is converted through the palette into a streaming texture, and
-// the texture is put on the screen. Presenting is rate-limited to about 60 frames a second, so
-// that a program drawing many small shapes is not held up by the window: a present that comes
-// too soon leaves its changes pending, and they are shown by the next one that is due, by a
-// flush (the keyboard starts waiting, the program ends), or by the timer that raises
-// window_attention while the program runs on without drawing. So output that stops is always
+// the texture is put on the screen by SDL's software renderer. Presenting is rate-limited to
+// about 60 frames a second, so that a program drawing many small shapes is not held up by the
+// window: a timer raises window_attention at each frame, and a present that comes before it
+// leaves its changes pending. They are shown by the next one that is due, by a flush (the
+// keyboard starts waiting, the program ends), or, while the program runs on without drawing, by
+// the loops that see window_attention and attend the window. So output that stops is always
 // shown once more.
 //
 // Keys: printable characters come from SDL's text input (so that the keyboard layout and Shift
@@ -16,7 +17,6 @@
 #include <signal.h>
 #include <sys/time.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,8 +34,7 @@ volatile std::uint8_t window_attention = 0;
 
 namespace {
 
-using clock = std::chrono::steady_clock;
-constexpr auto frame_interval = std::chrono::microseconds(16667);
+constexpr int frame_microseconds = 16667;   // the timer that makes frames due: 60 a second
 constexpr std::size_t max_queued_keys = 256;
 
 // SDL, once a window has been asked for (it is loaded then, not at start-up).
@@ -129,13 +128,14 @@ public:
     ~window_display() override;
     bool open();
     void present(bool now) override;
-    bool present_due() const override { return clock::now() - last_present >= frame_interval; }
+    // A frame is due when the timer has ticked since the last: a byte read, no clock.
+    bool present_due() const override { return window_attention != 0; }
     std::vector<std::uint8_t> snapshot() const override;
     void poll_events() override { handle_events(0); }
     bool is_window() const override { return true; }
 
     void handle_events(int wait_ms);
-    void catch_up();
+    void catch_up(bool due);
     bool take_key(window_key& key);
 
 private:
@@ -154,8 +154,6 @@ private:
     bool timer_running = false;
     bool closed = false;   // the close has been reported
     struct sigaction old_alarm{};
-    clock::time_point last_present{};
-    clock::time_point last_events{};
     std::deque<window_key> keys;
 };
 
@@ -166,6 +164,12 @@ bool window_display::open() {
     lib->set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     lib->set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     lib->set_hint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // SDL's software renderer draws an 8-bit frame as well as a GPU's and opens in a fraction of
+    // the time and memory (no GL stack is loaded).
+    // SDL_RENDER_DRIVER in the environment, read by SDL itself, still chooses another; the window's
+    // own surface is then drawn directly, not through a GPU texture behind SDL's back.
+    lib->set_hint(SDL_HINT_RENDER_DRIVER, "software");
+    lib->set_hint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the displays the user has are tried (SDL would otherwise go on to drawing off the
     // screen), unless a driver was asked for.
     bool x11 = set_in_environment("DISPLAY"), wayland = set_in_environment("WAYLAND_DISPLAY");
@@ -201,7 +205,6 @@ bool window_display::open() {
     upload(rect{0, 0, frame_width, frame_height});
     pending = rect{0, 0, 0, 0};
     show();
-    last_present = last_events = clock::now();
     start_timer();
     return true;
 }
@@ -221,8 +224,8 @@ void window_display::start_timer() {
     action.sa_flags = SA_RESTART;
     if (sigaction(SIGALRM, &action, &old_alarm) != 0) return;
     itimerval every{};
-    every.it_interval.tv_usec = 16667;
-    every.it_value.tv_usec = 16667;
+    every.it_interval.tv_usec = frame_microseconds;
+    every.it_value.tv_usec = frame_microseconds;
     setitimer(ITIMER_REAL, &every, nullptr);
     timer_running = true;
 }
@@ -268,15 +271,16 @@ void window_display::show_pending() {
         pending = rect{0, 0, 0, 0};
         show();
     }
-    last_present = clock::now();
 }
 
 void window_display::present(bool now) {
-    clock::time_point t = clock::now();
-    if (!now && t - last_present < frame_interval) return;
-    // A program that draws keeps the window answering here. A flush does not look at events: it
-    // comes from a reader of keys, which does, or from the exit, which must not be re-entered.
-    if (!now && t - last_events >= frame_interval) handle_events(0);
+    if (!now) {
+        if (window_attention == 0) return;
+        // A program that draws keeps the window answering here. A flush does not look at events:
+        // it comes from a reader of keys, which does, or from the exit, which must not be re-entered.
+        window_attention = 0;
+        handle_events(0);
+    }
     show_pending();
 }
 
@@ -295,7 +299,6 @@ std::vector<std::uint8_t> window_display::snapshot() const {
         out = device::snapshot();
     }
     lib->render_present(renderer);
-    self->last_present = clock::now();
     return out;
 }
 
@@ -361,7 +364,6 @@ void window_display::text_typed(const char* text) {
 }
 
 void window_display::handle_events(int wait_ms) {
-    last_events = clock::now();
     SDL_Event event;
     bool any = lib->poll_event(&event) != 0;
     if (!any && wait_ms > 0) any = lib->wait_event_timeout(&event, wait_ms) != 0;
@@ -387,8 +389,8 @@ void window_display::handle_events(int wait_ms) {
 
 // Between frames, shows what the program has drawn since the last one: the screen brings the
 // frame up to date first (it leaves it behind while no present is due).
-void window_display::catch_up() {
-    if (!present_due()) return;
+void window_display::catch_up(bool due) {
+    if (!due) return;
     if (refresh != nullptr) refresh();
     show_pending();
 }
@@ -425,10 +427,11 @@ bool window_open() { return the_window != nullptr; }
 bool next_window_key(window_key& key) { return the_window != nullptr && the_window->take_key(key); }
 
 void attend_window(int wait_ms) {
+    bool due = window_attention != 0;
     window_attention = 0;
     if (the_window == nullptr) return;
     the_window->handle_events(wait_ms);
-    if (the_window != nullptr) the_window->catch_up();
+    if (the_window != nullptr) the_window->catch_up(due);
 }
 
 void flush_window() {
