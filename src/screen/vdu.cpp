@@ -608,7 +608,7 @@ std::int32_t emulate_vpos() {
 std::int32_t emulate_vdufn(std::int32_t n) {
     start_if_needed();
     switch (n) {
-    case 0: return st.graphmode == graphics_failed || st.graphmode == console_only ? 1 : 0;
+    case 0: return st.graphmode == graphics_failed || !st.mode_graphics ? 1 : 0;   // 1: no graphics
     case 1: return st.textwidth - 1;
     case 2: return st.textheight - 1;
     case 3: return st.colourdepth - 1;
