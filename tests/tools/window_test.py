@@ -228,8 +228,11 @@ class Tolvan:
         if headless:
             env["TOLVAN_DISPLAY"] = "headless"
             env.pop("DISPLAY", None)
+        # Unbuffered, so that what wait_for_line has not read is still in the pipe, where select
+        # sees it, and not in a buffer of Python's.
         self.proc = subprocess.Popen([args.tolvan, "-quit", name + ".bas"], cwd=self.folder, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     bufsize=0)
 
     def finish(self, timeout=TIMEOUT):
         try:
@@ -375,7 +378,7 @@ def terminal_and_window_keys(server, args, work):
     env = dict(server.env)
     env["TOLVAN_TEST"] = "1"
     proc = subprocess.Popen([args.tolvan, "-quit", "both.bas"], cwd=folder, env=env, stdin=slave,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
     os.close(slave)
     try:
         if wait_for_line(proc, "ready") is None or find_window(server) is None:
@@ -464,12 +467,62 @@ def close_ends_tolvan(server, args, work):
     return "; ".join(problems) or None
 
 
+MODES_PROGRAM = """MODE 1:CIRCLE FILL 640,512,200:PRINT "ready"
+{wait}
+MODE 12:PRINT "after the mode change":GCOL 3:RECTANGLE FILL 100,100,200,200
+PRINT "done"
+{wait}
+"""
+
+
+def mode_keeps_the_window(server, args, work):
+    """A MODE after the window has opened keeps that window (no other is made): it shows the new
+    mode's picture, the text printed after the MODE included, as the headless run draws it."""
+    reference = Tolvan(args, server, work, "modes", MODES_PROGRAM.format(wait=""), headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "modes", MODES_PROGRAM.format(wait="A%=GET"))
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    xdotool(server, "key", "space")
+    if wait_for_line(run.proc, "done") is None:
+        run.finish(1)
+        return "the program did not go on after the key"
+    problem = None
+    found = xdotool(server, "search", "--onlyvisible", "--name", "^Tolvan$").stdout.split()
+    if [int(w) for w in found] != [window]:
+        problem = f"the windows after the mode change are {found}, not the first one ({window})"
+    else:
+        x = Xlib(server.env)
+        deadline = time.time() + 10
+        while True:
+            diff = first_difference(headless, x.pixels(window, 800, 600), 800)
+            if diff is None or time.time() > deadline:
+                break
+            time.sleep(0.1)
+        if diff is not None:
+            problem = f"the window does not show the new mode as headless: {diff}"
+    xdotool(server, "key", "space")
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
     ("keys typed at the window", keys_reach_the_program),
     ("keys typed at the terminal and at the window", terminal_and_window_keys),
     ("closing the window", close_ends_tolvan),
+    ("MODE keeps the window", mode_keeps_the_window),
 ]
 
 
