@@ -28,6 +28,7 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/tolvan.h"
+#include "io/key_scan.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
 #include "screen/screen.h"
@@ -572,7 +573,7 @@ std::int32_t emulate_get() {
 std::int32_t emulate_inkey(std::int32_t n) {
     if (n < 0) {
         if (n == -256) return 250;
-        error(err_unsupported);
+        return scan_key(-std::int64_t(n) > 0x7fffffff ? 0x7fffffff : -n);
     }
     if (!keys_at_hand()) error(err_unsupported);
     if (n > 32767) n = 32767;

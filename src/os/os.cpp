@@ -1,5 +1,5 @@
 // os.cpp - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, the CALL and USR entry points, WAIT n, and the SYS, sound and mouse stubs.
+// centisecond clock, the CALL and USR entry points, WAIT n, and the SYS and sound stubs.
 // Screen output goes through the VDU driver; function-key texts are handed to the keyboard.
 
 #include "os/os.h"
@@ -230,4 +230,3 @@ std::int32_t emulate_tempofn() {
 
 void emulate_sound_unsupported() { check_sound_unsupported(); }
 
-void emulate_mouse_unsupported() { error(err_unsupported); }

@@ -1,5 +1,5 @@
 // os.h - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, CALL and USR, and the SYS, sound and mouse entry points.
+// centisecond clock, CALL and USR, and the SYS and sound entry points (the mouse: mouse.h).
 
 #pragma once
 
@@ -24,4 +24,3 @@ std::int32_t emulate_adval(std::int32_t n);
 std::int32_t emulate_beatfn();
 std::int32_t emulate_tempofn();
 void emulate_sound_unsupported();   // the sound statements: error when flag_unsupported, else nothing
-void emulate_mouse_unsupported();   // the MOUSE statements: always "Unsupported Basic V feature found"
