@@ -179,6 +179,8 @@ private:
     std::deque<window_key> keys;
     std::array<rgb, 4> pointer_colours{{{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 160, 255}}};
     SDL_Cursor* cursor = nullptr;
+    bool warped = false;   // moved by MOUSE TO, and SDL has not yet seen it move
+    int warp_x = 0, warp_y = 0;
 };
 
 // The size the window starts at: the frame times the largest whole number that leaves a margin
@@ -397,11 +399,16 @@ std::vector<std::uint8_t> window_display::snapshot() const {
     return out;
 }
 
-// The pointer in frame pixels, from where SDL last saw it in the window.
+// The pointer in frame pixels, from where SDL last saw it in the window, or where MOUSE TO put
+// it until SDL has seen it move there.
 bool window_display::pointer(int& x, int& y, int& buttons) const {
     if (gone) return false;
     int wx = 0, wy = 0, ww = 0, wh = 0, ow = 0, oh = 0;
     Uint32 held = lib->get_mouse_state(&wx, &wy);
+    if (warped) {
+        wx = warp_x;
+        wy = warp_y;
+    }
     lib->get_window_size(window, &ww, &wh);
     if (lib->get_renderer_output_size(renderer, &ow, &oh) != 0 || ww <= 0 || wh <= 0) ow = ww, oh = wh;
     // Window coordinates to output pixels (they differ on a scaled desktop), then to the frame.
@@ -423,7 +430,10 @@ void window_display::move_pointer(int x, int y) {
     SDL_Rect where = picture();
     // The centre of the frame pixel, in output pixels, then in window coordinates.
     double px = where.x + (x + 0.5) * where.w / frame_width, py = where.y + (y + 0.5) * where.h / frame_height;
-    lib->warp_mouse_in_window(window, int(px * ww / std::max(ow, 1)), int(py * wh / std::max(oh, 1)));
+    warp_x = int(px * ww / std::max(ow, 1));
+    warp_y = int(py * wh / std::max(oh, 1));
+    warped = true;
+    lib->warp_mouse_in_window(window, warp_x, warp_y);
 }
 
 // The pointer's own image, an arrow of three colours (1 its body, 2 its edge, 3 a shade along
@@ -553,6 +563,7 @@ void window_display::handle_events(int wait_ms) {
         switch (event.type) {
         case SDL_KEYDOWN: key_down(event.key); break;
         case SDL_TEXTINPUT: text_typed(event.text.text); break;
+        case SDL_MOUSEMOTION: warped = false; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 show();

@@ -642,6 +642,7 @@ std::int32_t emulate_vdufn(std::int32_t n) {
 // without a window at once.
 void emulate_wait() {
     start_if_needed();
+    con().flush();   // a pause: what was printed is seen
     if (st.graphmode == graphics_on) refresh_frame();
     display::wait_for_frame();
 }
