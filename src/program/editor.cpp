@@ -222,6 +222,7 @@ void clear_program() {
     basicvars.error_handler = null_addr;
     // A program that CHAINs (or RUNs "file") keeps an Escape pressed while the file loads: its
     // next loop raises it, so that a program that chains itself can be stopped.
+    end_if_signalled();
     if (!(basicvars.run_flags & rf_running)) basicvars.escape_flag = 0;
     basicvars.misc_flags &= ~mf_bad_program;
     basicvars.run_flags |= rf_close_on_error;
@@ -672,6 +673,14 @@ void link_library(const char* name, waddr base, std::uint32_t size, bool onheap)
 
 std::FILE* open_file(const char* name) {
     std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
+    if (std::strcmp(name, "-") == 0) {
+        // "-" is standard input, read to its end (a copy of the descriptor, which the caller
+        // closes, so that standard input itself stays open)
+        int fd = dup(STDIN_FILENO);
+        std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+        if (file == nullptr && fd >= 0) close(fd);
+        return file;
+    }
     std::FILE* file = std::fopen(name, "rb");
     if (file != nullptr || basicvars.load_path == nullptr) return file;
     if (std::strpbrk(name, "\\/:") != nullptr) return nullptr;
