@@ -464,6 +464,7 @@ void end_if_signalled() {
     if (signal == 0) [[likely]]
         return;
     ending_signal = 0;   // whatever the exit does on its way out, it is not started twice
+    basicvars.current = null_addr;   // the exit belongs to no line of the program
     exit_interpreter(128 + signal);
 }
 

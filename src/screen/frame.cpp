@@ -165,10 +165,11 @@ void load_palette() {
 void write_screenshot() {
     const char* path = std::getenv("TOLVAN_SCREENSHOT");
     if (st.device == nullptr || st.graphmode != graphics_on) {
-        if (path != nullptr && *path != '\0')
-            std::fprintf(stderr, "tolvan: no screenshot written to %s: %s\n", path,
-                         st.graphmode == graphics_failed ? "no display could be opened"
-                                                         : "the program never drew, so no display was opened");
+        if (path == nullptr || *path == '\0') return;
+        active_console().flush();
+        std::fprintf(stderr, "tolvan: no screenshot written to %s: %s\n", path,
+                     st.graphmode == graphics_failed ? "no display could be opened"
+                                                     : "the program never drew, so no display was opened");
         return;
     }
     st.device->flush();
