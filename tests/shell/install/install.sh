@@ -3,6 +3,7 @@
 DESTDIR="$PWD/stage" cmake --install "$TOLVAN_BUILD" >/dev/null
 (cd stage && find . -type f | sort)
 #> ./usr/local/bin/tolvan
+#> ./usr/local/share/bash-completion/completions/tolvan
 #> ./usr/local/share/man/man1/tolvan.1
 stage/usr/local/bin/tolvan --version
 #> Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004
@@ -19,9 +20,11 @@ else
 fi
 (cd stage2 && find . -type f | sort)
 #> ./opt/tolvan/bin/tolvan
+#> ./opt/tolvan/share/bash-completion/completions/tolvan
 #> ./opt/tolvan/share/man/man1/tolvan.1
 (cd stage3 && find . -type f | sort)
 #> ./usr/local/bin/tolvan
+#> ./usr/local/share/bash-completion/completions/tolvan
 #> ./usr/local/share/man/man1/tolvan.1
 # The manual page renders without a warning, with every section.
 page=stage/usr/local/share/man/man1/tolvan.1
