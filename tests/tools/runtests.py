@@ -80,6 +80,7 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
                 shutil.copytree(src, os.path.join(work, entry))
         env = dict(os.environ)
         env.pop("EDITOR", None)
+        env.pop("VISUAL", None)
         env["TOLVAN_TEST"] = "1"
         env.pop("TOLVAN_DISPLAY", None)
         # No case opens a window, even run from a desktop: graphics are headless or unavailable.
