@@ -101,6 +101,22 @@ waddr indexed_find(std::uint32_t number) {
     return null_addr;
 }
 
+// The line holding p (in the program's lines) by the index, or null when the index cannot say.
+waddr indexed_holder(waddr p) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((index_end == null_addr || index_start != basicvars.program_start) && !make_line_index())
+            return null_addr;
+        auto at = std::upper_bound(line_index.begin(), line_index.end(), p,
+                                   [](waddr q, const indexed_line& l) { return q < l.line; });
+        if (at == line_index.begin()) return null_addr;
+        --at;
+        if (get_lineno(at->line) == at->number && get_linelen(at->line) == at->length)
+            return p < at->line + at->length ? at->line : null_addr;
+        forget_line_index();
+    }
+    return null_addr;
+}
+
 }  // namespace
 
 void check_read(std::uint32_t address, std::uint32_t size) {
@@ -159,8 +175,10 @@ waddr find_line(std::uint32_t number) {
 }
 
 waddr find_linestart(waddr p) {
-    if (p >= basicvars.program_start && p < basicvars.top)
-        return line_holding(basicvars.program_start, basicvars.top, p);
+    if (p >= basicvars.program_start && p < basicvars.top) {
+        waddr line = indexed_holder(p);
+        return line != null_addr ? line : line_holding(basicvars.program_start, basicvars.top, p);
+    }
     waddr lib = find_library(p);
     if (lib == null_addr) return null_addr;
     waddr base = get32(lib + lr_base);
