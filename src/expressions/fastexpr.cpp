@@ -304,7 +304,12 @@ constexpr auto int_ops = [] {
         double v = fleaf(e.a);
         return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
     };
-    t[n_fint] = [](const node& e) -> std::int32_t { return to_int(std::floor(fleaf(e.a))); };
+    t[n_fint] = [](const node& e) -> std::int32_t {
+        // A whole number beyond the integers is a float: the general evaluator gives it.
+        double v = std::floor(fleaf(e.a));
+        if (!(v > -2147483649.0 && v < 2147483648.0)) [[unlikely]] give_up();
+        return std::int32_t(v);
+    };
     t[n_peek8] = [](const node& e) -> std::int32_t {
         std::uint32_t a = std::uint32_t(ileaf(e.a));
         check_read(a, 1);
