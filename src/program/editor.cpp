@@ -468,16 +468,25 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     }
 }
 
+// A line of a text file ends with LF, CR LF, CR (as the first machine spooled its listings) or
+// LF CR. Called with the LF or CR just read: takes the other half of a pair when it follows.
+void finish_line_end(std::FILE* file, int c) {
+    int next = std::fgetc(file);
+    if (next == EOF) return;
+    if (!((c == '\r' && next == '\n') || (c == '\n' && next == '\r'))) std::ungetc(next, file);
+}
+
 // Reads the next text line of a text file into `text` (a longer line comes in pieces of
 // text_line_size - 1 characters), without its trailing white space; false at the end of the file.
 // `ended` tells whether the line ended (the next call starts a new line).
 bool next_text_line(std::FILE* file, std::array<char, text_line_size>& text, std::size_t& n, bool& ended) {
     n = 0;
     int c = EOF;
-    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
+    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n' && c != '\r')
         text[n++] = c == '\0' ? ' ' : char(c);
     if (c == EOF && n == 0) return false;
-    ended = c == '\n' || c == EOF;
+    if (c == '\n' || c == '\r') finish_line_end(file, c);
+    ended = c == '\n' || c == '\r' || c == EOF;
     text[n] = '\0';
     while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
     return true;
@@ -495,7 +504,8 @@ bool skip_host_line(std::FILE* file) {
         if (c != EOF) std::ungetc(c, file);
         return false;
     }
-    while (c != '\n' && c != EOF) c = std::fgetc(file);
+    while (c != '\n' && c != '\r' && c != EOF) c = std::fgetc(file);
+    if (c != EOF) finish_line_end(file, c);
     return true;
 }
 
