@@ -6,7 +6,7 @@ for end in '\n' '\r\n' '\r' '\n\r'; do
   printf "#!/usr/bin/env tolvan${end}PRINT \"first\"${end}${end}PRINT \"third\"${end}PRINT 1/0${end}" > plain.bas
   printf "DEF FNlib=\"from the library\"${end}DEF PROClib${end}PRINT \"proc\"${end}ENDPROC${end}" > lib.bas
   "$TOLVAN" -quit numbered.bas
-  "$TOLVAN" -quit plain.bas
+  "$TOLVAN" -quit plain.bas 2>&1
   printf 'LIBRARY "lib.bas":PRINT FNlib:PROClib\n' > main.bas
   "$TOLVAN" -quit main.bas
 done
