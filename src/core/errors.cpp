@@ -170,6 +170,15 @@ constexpr error_entry errortable[] = {
     {144, 3, 0, "This build of the interpreter does not support gzipped programs"},
     {145, 1, 0, "Warning: floating point number format is not known"},
     {146, 2, 0, "%s"},
+    {147, 2, 26, "Cannot find structure '%s{}'"},
+    {148, 2, 26, "Cannot find member '%s' in structure '%s{}'"},
+    {149, 2, 14, "The structure '%s{}' has not been defined"},
+    {150, 2, 10, "Structure '%s{}' has already been created"},
+    {151, 2, 6, "Type mismatch: structure wanted"},
+    {152, 2, 6, "Type mismatch: structures of different layouts"},
+    {153, 2, 0, "The data of structure '%s{}' is out of range"},
+    {154, 2, 0, "The layout of structure '%s{}' has been overwritten"},
+    {155, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
 };
 static_assert(std::size(errortable) == error_count);
 

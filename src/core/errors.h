@@ -156,7 +156,16 @@ constexpr int err_oscli = 143;                    // OSCLI failed (%s)
 constexpr int err_nogzip = 144;                   // This build of the interpreter does not support gzipped programs
 constexpr int err_fpformat = 145;                 // Warning: floating point number format is not known
 constexpr int err_user = 146;                     // %s
-constexpr int error_count = 147;
+constexpr int err_structmiss = 147;               // Cannot find structure '%s{}'
+constexpr int err_nomember = 148;                 // Cannot find member '%s' in structure '%s{}'
+constexpr int err_structdims = 149;               // The structure '%s{}' has not been defined
+constexpr int err_dupstruct = 150;                // Structure '%s{}' has already been created
+constexpr int err_structwanted = 151;             // Type mismatch: structure wanted
+constexpr int err_structlayout = 152;             // Type mismatch: structures of different layouts
+constexpr int err_structaddr = 153;               // The data of structure '%s{}' is out of range
+constexpr int err_structbroken = 154;             // The layout of structure '%s{}' has been overwritten
+constexpr int err_bytewhole = 155;                // Type mismatch: an array of bytes cannot be used whole
+constexpr int error_count = 156;
 
 enum error_kind { ek_none = 0, ek_warning = 1, ek_error = 2, ek_fatal = 3 };
 
