@@ -101,6 +101,7 @@ constexpr std::int32_t vt_proc = 32;
 constexpr std::int32_t vt_fn = 64;
 constexpr std::int32_t vt_procfn_marked = 128;
 constexpr std::int32_t vt_return_flag = 512;
+constexpr std::int32_t vt_private_flag = 1024;   // a LOCAL save entry of a PRIVATE variable
 
 // ---- Basic stack item kinds ----
 enum stack_item_kind : std::int32_t {

@@ -170,6 +170,14 @@ constexpr error_entry errortable[] = {
     {144, 3, 0, "This build of the interpreter does not support gzipped programs"},
     {145, 1, 0, "Warning: floating point number format is not known"},
     {146, 2, 0, "%s"},
+    {147, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
+    {148, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
+    {149, 2, 12, "PRIVATE found outside a PROC or FN"},
+    {150, 2, 214, "File not found"},
+    {151, 2, 196, "File exists"},
+    {152, 2, 189, "Access denied"},
+    {153, 2, 180, "Directory not empty"},
+    {154, 2, 204, "Bad name"},
 };
 static_assert(std::size(errortable) == error_count);
 

@@ -156,7 +156,15 @@ constexpr int err_oscli = 143;                    // OSCLI failed (%s)
 constexpr int err_nogzip = 144;                   // This build of the interpreter does not support gzipped programs
 constexpr int err_fpformat = 145;                 // Warning: floating point number format is not known
 constexpr int err_user = 146;                     // %s
-constexpr int error_count = 147;
+constexpr int err_nextmiss = 147;                 // Cannot find 'NEXT' matching this 'EXIT FOR'
+constexpr int err_untilmiss = 148;                // Cannot find 'UNTIL' matching this 'EXIT REPEAT'
+constexpr int err_private = 149;                  // PRIVATE found outside a PROC or FN
+constexpr int err_filenotfound = 150;             // File not found
+constexpr int err_fileexists = 151;               // File exists
+constexpr int err_accessdenied = 152;             // Access denied
+constexpr int err_dirnotempty = 153;              // Directory not empty
+constexpr int err_badname = 154;                  // Bad name
+constexpr int error_count = 155;
 
 enum error_kind { ek_none = 0, ek_warning = 1, ek_error = 2, ek_fatal = 3 };
 
