@@ -175,14 +175,23 @@ constexpr error_entry errortable[] = {
     // The end of standard input (or Ctrl-D on an empty line) where a line or a key was wanted:
     // trappable, with an ERR of its own, so that a filter can end cleanly in ON ERROR.
     {147, 2, 223, "Have reached end of input"},
-    {148, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
-    {149, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
-    {150, 2, 12, "PRIVATE found outside a PROC or FN"},
-    {151, 2, 214, "File not found"},
-    {152, 2, 196, "File exists"},
-    {153, 2, 189, "Access denied"},
-    {154, 2, 180, "Directory not empty"},
-    {155, 2, 204, "Bad name"},
+    {148, 2, 26, "Cannot find structure '%s{}'"},
+    {149, 2, 26, "Cannot find member '%s' in structure '%s{}'"},
+    {150, 2, 14, "The structure '%s{}' has not been defined"},
+    {151, 2, 10, "Structure '%s{}' has already been created"},
+    {152, 2, 6, "Type mismatch: structure wanted"},
+    {153, 2, 6, "Type mismatch: structures of different layouts"},
+    {154, 2, 0, "The data of structure '%s{}' is out of range"},
+    {155, 2, 0, "The layout of structure '%s{}' has been overwritten"},
+    {156, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
+    {157, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
+    {158, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
+    {159, 2, 12, "PRIVATE found outside a PROC or FN"},
+    {160, 2, 214, "File not found"},
+    {161, 2, 196, "File exists"},
+    {162, 2, 189, "Access denied"},
+    {163, 2, 180, "Directory not empty"},
+    {164, 2, 204, "Bad name"},
 };
 static_assert(std::size(errortable) == error_count);
 
