@@ -369,10 +369,11 @@ void emulate_drawrect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
         emulate_plot(97, width, height);
         return;
     }
-    emulate_plot(1, width, 0);
-    emulate_plot(1, 0, height);
-    emulate_plot(1, std::int32_t(0u - std::uint32_t(width)), 0);
-    emulate_plot(1, 0, std::int32_t(0u - std::uint32_t(height)));
+    // Each side leaves out its last point, the next side's first, so that no corner is drawn twice.
+    emulate_plot(9, width, 0);
+    emulate_plot(9, 0, height);
+    emulate_plot(9, std::int32_t(0u - std::uint32_t(width)), 0);
+    emulate_plot(9, 0, std::int32_t(0u - std::uint32_t(height)));
 }
 
 void emulate_moverect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
