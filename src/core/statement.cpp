@@ -344,11 +344,7 @@ void check_ateol() {
 
 void bad_syntax() { error(err_syntax); }
 
-void bad_token() {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error("statement");
-}
+void bad_token() { internal_error("statement"); }
 
 void store_value(lvalue destination, std::int32_t value, bool nostring) {
     switch (destination.type) {

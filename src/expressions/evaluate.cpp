@@ -651,12 +651,7 @@ void reset_opstack() {
     case item_strarraytemp: error(err_badarith);
     case item_int:
     case item_float: internal_error("evaluate");   // a number never needs this error
-    default:
-        std::fprintf(stderr, "Baditem = %d, sp = %p, safe=%p, opstop=%p\n", int(kind),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.stack_top)),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.safe_stack)),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.operator_top)));
-        internal_error("evaluate");
+    default: internal_error("evaluate");
     }
 }
 

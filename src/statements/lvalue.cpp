@@ -58,11 +58,7 @@ void indirect_from(lvalue& destination, std::int32_t base) {
 
 [[noreturn]] void lv_syntax(lvalue&) { error(err_syntax); }
 
-[[noreturn]] void lv_badtoken(lvalue&) {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error(module_name);
-}
+[[noreturn]] void lv_badtoken(lvalue&) { internal_error(module_name); }
 
 void do_staticvar(lvalue& destination) {
     destination.type = vt_intword;
