@@ -175,6 +175,15 @@ constexpr error_entry errortable[] = {
     // The end of standard input (or Ctrl-D on an empty line) where a line or a key was wanted:
     // trappable, with an ERR of its own, so that a filter can end cleanly in ON ERROR.
     {147, 2, 223, "Have reached end of input"},
+    {148, 2, 26, "Cannot find structure '%s{}'"},
+    {149, 2, 26, "Cannot find member '%s' in structure '%s{}'"},
+    {150, 2, 14, "The structure '%s{}' has not been defined"},
+    {151, 2, 10, "Structure '%s{}' has already been created"},
+    {152, 2, 6, "Type mismatch: structure wanted"},
+    {153, 2, 6, "Type mismatch: structures of different layouts"},
+    {154, 2, 0, "The data of structure '%s{}' is out of range"},
+    {155, 2, 0, "The layout of structure '%s{}' has been overwritten"},
+    {156, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
 };
 static_assert(std::size(errortable) == error_count);
 

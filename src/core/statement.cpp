@@ -54,6 +54,7 @@ constexpr auto statements = [] {
     t.fill(bad_syntax);   // punctuation, constants, operators and keywords that cannot start one
     for (int c = 0x0e; c <= 0x0f; ++c) t[c] = bad_token;
     for (int c = 0x19; c <= 0x1f; ++c) t[c] = bad_token;
+    t[tk_bytevar] = t[tk_structref] = t[tk_bytearrayref] = exec_assignment;
     for (int c = '0'; c <= '9'; ++c) t[c] = bad_token;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = bad_token;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = bad_token;
