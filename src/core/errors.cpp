@@ -184,6 +184,14 @@ constexpr error_entry errortable[] = {
     {154, 2, 0, "The data of structure '%s{}' is out of range"},
     {155, 2, 0, "The layout of structure '%s{}' has been overwritten"},
     {156, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
+    {157, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
+    {158, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
+    {159, 2, 12, "PRIVATE found outside a PROC or FN"},
+    {160, 2, 214, "File not found"},
+    {161, 2, 196, "File exists"},
+    {162, 2, 189, "Access denied"},
+    {163, 2, 180, "Directory not empty"},
+    {164, 2, 204, "Bad name"},
 };
 static_assert(std::size(errortable) == error_count);
 

@@ -480,6 +480,7 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t['-'] = do_unaryminus;
     t['?'] = do_getbyte;
     t['|'] = do_getfloat;
+    t['@'] = do_system_variable;
     t[tk_function] = exec_function;
     t[tk_mod] = fn_mod;
     t[tk_beats] = fn_beat;

@@ -511,6 +511,64 @@ bool skip_host_line(std::FILE* file) {
     return true;
 }
 
+// Where a text line continues in the next: the position of a "\\" that ends it, outside strings
+// and outside the text of REM, DATA and star commands, with only blanks or a REM after it;
+// npos when the line does not continue.
+std::size_t continuation_mark(const std::string& text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto idchar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '`'; };
+    std::size_t end = text.size();   // where the line's statements end (a REM starts there)
+    bool statement_start = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            std::size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) return std::string::npos;
+            i = close;
+            statement_start = false;
+            continue;
+        }
+        if (blank(c)) continue;
+        if (c == '*' && statement_start) return std::string::npos;   // a star command's text
+        if (std::isalpha(static_cast<unsigned char>(c)) && (i == 0 || !idchar(text[i - 1]))) {
+            if (text.compare(i, 3, "REM") == 0) {
+                end = i;
+                break;
+            }
+            if (text.compare(i, 4, "DATA") == 0) return std::string::npos;
+        }
+        statement_start = c == ':' || (statement_start && std::isdigit(static_cast<unsigned char>(c)));
+        if (text.compare(i, 4, "THEN") == 0 || text.compare(i, 4, "ELSE") == 0) statement_start = true;
+    }
+    while (end > 0 && blank(text[end - 1])) end--;
+    if (end == 0 || text[end - 1] != '\\') return std::string::npos;
+    return end - 1;
+}
+
+// A line that ends with "\\" goes on in the following lines that start with "\\" (after blanks):
+// they are joined into `line`, and the number of lines taken is returned. A line after it that
+// does not start so is left to be read as a line of its own.
+std::uint32_t join_continuations(std::FILE* file, std::string& line) {
+    std::uint32_t taken = 0;
+    std::array<char, text_line_size> text{};
+    std::size_t n = 0;
+    bool ended = true;
+    for (std::size_t mark = continuation_mark(line); mark != std::string::npos; mark = continuation_mark(line)) {
+        long position = std::ftell(file);
+        if (!next_text_line(file, text, n, ended)) break;
+        std::size_t first = 0;
+        while (first < n && (text[first] == ' ' || text[first] == '\t')) first++;
+        if (first == n || text[first] != '\\') {
+            std::fseek(file, position, SEEK_SET);
+            break;
+        }
+        line.erase(mark);
+        line.append(text.data() + first + 1, n - first - 1);
+        taken++;
+    }
+    return taken;
+}
+
 // Reads a text file into the sink. When no line has a number, the lines are numbered by their
 // places in the file: every line counts, the "#" line and blank lines too, so that messages and
 // GOTOs name the lines of the file. A blank line is then stored as an empty line (blank lines at
@@ -539,18 +597,28 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
             continue;
         }
         for (; blanks > 0; blanks--) store_text_line(sink, "0");
+        // Continuation lines are joined to the line they continue; the line's messages name the
+        // file line it starts on, and the lines taken still count for the numbers of the lines
+        // after it.
+        std::string line(text.data(), n);
+        const std::uint32_t first_line = basicvars.load_line;
+        const std::uint32_t taken = ended ? join_continuations(file, line) : 0;
+        basicvars.load_line = first_line;
+        if (line.size() >= text_line_size) error(err_linetoolong);
         // A line without a number is tokenised as line 0, so that a line the tokeniser faults
         // keeps its error for when it runs instead of becoming an immediate line that does nothing.
-        if (starts_with_number(text.data())) {
-            store_text_line(sink, text.data());
+        if (starts_with_number(line.c_str())) {
+            store_text_line(sink, line.c_str());
         } else {
             std::size_t first_char = 0;
-            while (text[first_char] == ' ' || text[first_char] == '\t') first_char++;
+            while (line[first_char] == ' ' || line[first_char] == '\t') first_char++;
             std::string with_number = "0 ";
-            with_number += text.data() + first_char;
+            with_number += line.c_str() + first_char;
             store_text_line(sink, with_number.c_str());
             sink.needsnumbers = true;
         }
+        basicvars.load_line = first_line + taken;
+        if (!numbered) blanks += taken;
     }
     if (std::ferror(file)) error(err_cantread, basicvars.file_name);
 }

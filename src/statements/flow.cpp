@@ -639,6 +639,11 @@ template <std::uint32_t size>
 
 }  // namespace
 
+void next_from_list(waddr comma) {
+    basicvars.current = comma;
+    next_general();
+}
+
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     if (basicvars.escape_flag | display::window_attention) [[unlikely]]
@@ -717,20 +722,22 @@ void exec_while() {
     }
     // First false test: find the matching ENDWHILE, across lines and nested loops.
     int depth = 1;
-    waddr p = basicvars.current;
+    waddr p = basicvars.current, previous = null_addr;
     for (;;) {
         std::uint8_t b = byte_at(p);
         if (b == tk_eol) {
             waddr line = next_line(p);
             if (is_end_marker(line)) error(err_endwhilemiss);
             p = first_token(line);
+            previous = null_addr;
             continue;
         }
         if (b == tk_xwhile || b == tk_while) {
-            depth++;
+            if (previous == null_addr || !is_exit_word(previous)) depth++;   // not EXIT WHILE
         } else if (b == tk_endwhile && --depth == 0) {
             break;
         }
+        previous = p;
         p = skip_token(p);
     }
     waddr dest = statement_after(p + 1, false);
