@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t event_count = 2;
+constexpr std::size_t event_count = 3;
 
 std::array<std::vector<hook_listener>, event_count> listeners;
 

@@ -1,0 +1,63 @@
+// audio_device.cpp - the audio output over SDL2: only SDL's audio part is started, the first time
+// a device is wanted. Every SDL call of the sound lives in this file.
+
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <initializer_list>
+
+namespace audio {
+
+namespace {
+
+SDL_AudioDeviceID device = 0;
+fill_function filler = nullptr;
+
+void pull(void*, Uint8* stream, int bytes) {
+    filler(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+}
+
+}  // namespace
+
+bool open_device(int rate, fill_function fill) {
+    if (device != 0) return true;
+    // SDL must leave Tolvan's signals alone, and its audio thread must not take them: they are
+    // held off while it starts, and the thread inherits the mask.
+    sigset_t held, old;
+    sigemptyset(&held);
+    for (int s : {SIGINT, SIGIO, SIGALRM, SIGWINCH, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &old);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok) {
+        SDL_AudioSpec wanted{};
+        wanted.freq = rate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        wanted.callback = pull;
+        SDL_AudioSpec got{};
+        filler = fill;
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+        if (device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            ok = false;
+        } else {
+            SDL_PauseAudioDevice(device, 0);
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return ok;
+}
+
+void close_device() {
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace audio
