@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -189,7 +191,10 @@ void write_sizes() {
 
 void open_file(const char* name) {
     m.file = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (m.file < 0) return;
+    if (m.file < 0) {
+        std::fprintf(stderr, "tolvan: cannot write the sound to %s: %s\n", name, std::strerror(errno));
+        return;
+    }
     std::uint8_t h[44] = {};
     std::memcpy(h, "RIFF", 4);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -573,11 +578,12 @@ void end_sound() {
 
 // The first note starts the clock of the sound, the file and the device.
 void start_machine() {
-    if (m.started) return;
+    bool device = audio::open_device(sample_rate, fill_device);   // its thread waits for `started`
+    std::lock_guard<std::mutex> hold(m.lock);
     if (const char* name = std::getenv("TOLVAN_AUDIO"); name != nullptr && *name != 0) open_file(name);
     m.fifo.assign(fifo_frames * 2, 0);
     m.reprime = true;
-    m.device = audio::open_device(sample_rate, fill_device);
+    m.device = device;
     m.origin = clock_type::now();
     m.ticks = 0;
     m.started = true;
@@ -607,9 +613,9 @@ void init_sound() {
 
 bool sound_try_note(std::int32_t channel_word, std::int32_t amplitude, std::int32_t pitch,
                     std::int32_t duration, std::int32_t after) {
-    if (!m.enabled) return true;
-    if (!m.started) start_machine();
+    if (!m.started) start_machine();   // only the statements' thread starts it
     std::lock_guard<std::mutex> hold(m.lock);
+    if (!m.enabled) return true;
     catch_up();
     int number = channel_word & 15;
     channel* c = channel_at(number);
@@ -640,7 +646,10 @@ void sound_off() {
     m.enabled = false;
 }
 
-void sound_on() { m.enabled = true; }
+void sound_on() {
+    std::lock_guard<std::mutex> hold(m.lock);
+    m.enabled = true;
+}
 
 void sound_envelope(const std::int32_t values[14]) {
     std::int32_t n = values[0];
@@ -668,8 +677,6 @@ void sound_voices(std::int32_t count) {
     std::lock_guard<std::mutex> hold(m.lock);
     m.voices = std::clamp(count, 1, 8);
 }
-
-std::int32_t sound_voices_in_use() { return m.voices; }
 
 bool sound_voice(std::int32_t number, const char* name, int length) {
     for (const voice_name& v : voice_names) {

@@ -21,7 +21,6 @@ void sound_on();
 // ENVELOPE n, T, PI1, PI2, PI3, PN1, PN2, PN3, AA, AD, AS, AR, ALA, ALD: the fourteen values.
 void sound_envelope(const std::int32_t values[14]);
 void sound_voices(std::int32_t count);
-std::int32_t sound_voices_in_use();
 // Gives channel 1-8 the voice of that name (in any case); false when no voice has the name.
 bool sound_voice(std::int32_t channel, const char* name, int length);
 // The names of the voices, separated by commas, for messages and the manual.

@@ -4,8 +4,10 @@
 #include "platform/audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <initializer_list>
 
@@ -31,6 +33,11 @@ bool open_device(int rate, fill_function fill) {
     for (int s : {SIGINT, SIGIO, SIGALRM, SIGWINCH, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&held, s);
     pthread_sigmask(SIG_BLOCK, &held, &old);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The sound libraries under SDL write their complaints to the standard error stream when they
+    // find no device; having none is not an error, so they write to nowhere meanwhile.
+    int saved_errors = dup(STDERR_FILENO);
+    int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_errors >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) {
         SDL_AudioSpec wanted{};
@@ -49,6 +56,9 @@ bool open_device(int rate, fill_function fill) {
             SDL_PauseAudioDevice(device, 0);
         }
     }
+    if (saved_errors >= 0 && nowhere >= 0) dup2(saved_errors, STDERR_FILENO);
+    if (saved_errors >= 0) close(saved_errors);
+    if (nowhere >= 0) close(nowhere);
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     return ok;
 }

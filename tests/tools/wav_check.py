@@ -6,14 +6,16 @@ Each CHECK is a few words (quote each as one argument):
     notes F@S+L F@S+L ...   the sounds heard, in order: a note of F Hz (or "noise") starting S
                             seconds into the file and lasting L seconds; silence between them.
                             The pitch must be within 1 %, start and length within 1/20 s.
-    tone T F                at T seconds the sound holds a strong component at F Hz
-    notone T F              ... and none at F Hz
+    tone T F [SHARE]        at T seconds at least SHARE (default 0.1) of the power of 0.1 s of
+                            sound is at F Hz (a pure tone gives about 0.67)
+    notone T F [SHARE]      ... and less than SHARE
     rise A B                the loudness grows from A to B seconds (by 12 dB or more, never
                             falling by more than 1 dB from one 20 ms window to the next)
     fall A B                the loudness falls from A to B seconds, likewise
     silent A B              nothing is heard from A to B seconds
     louder T1 T2 DB         the sound at T1 is DB decibels (at least) louder than at T2
     length L                the file lasts L seconds (within 1/20 s)
+    shorter L               the file lasts less than L seconds
 Prints "ok" when every check holds, else what was expected and what was heard, and exits 1.
 Plain Python only: no third-party packages.
 """
@@ -151,8 +153,9 @@ def main():
                     break
         elif kind in ("tone", "notone"):
             t, f = float(words[1]), float(words[2])
+            least = float(words[3]) if len(words) > 3 else 0.1
             share = strength(rate, samples, t, f)
-            if (kind == "tone") != (share > 0.1):
+            if (kind == "tone") != (share >= least):
                 failures.append("%s: %.3f of the power is at %g Hz" % (check, share, f))
         elif kind in ("rise", "fall"):
             a, b = float(words[1]), float(words[2])
@@ -174,6 +177,10 @@ def main():
         elif kind == "length":
             length = len(samples) / rate
             if abs(length - float(words[1])) > TOLERANCE:
+                failures.append("%s: the file lasts %.3f s" % (check, length))
+        elif kind == "shorter":
+            length = len(samples) / rate
+            if length >= float(words[1]):
                 failures.append("%s: the file lasts %.3f s" % (check, length))
         else:
             raise SystemExit("unknown check: " + check)
