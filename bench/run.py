@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """run.py - times each benchmark in Tolvan, Python 3 and Lua 5.4, side by side in one run.
 
-Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4]
+Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4] [--only tak,hanoi,...]
 For every NAME.bas with a NAME.py beside it (and a NAME.lua, used when Lua is installed), prints
 the median wall time of each and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
 is faster), then the geometric means of the ratios. It also checks all print the same output.
@@ -34,9 +34,13 @@ def main():
     parser.add_argument("--tolvan", default=os.path.join(HERE, "..", "build", "tolvan"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--lua", default="lua5.4")
+    parser.add_argument("--only", default="", help="comma-separated names of the benchmarks to run")
     opts = parser.parse_args()
     lua = shutil.which(opts.lua)
     names = sorted(n[:-4] for n in os.listdir(HERE) if n.endswith(".bas"))
+    if opts.only:
+        wanted = opts.only.split(",")
+        names = [n for n in names if n in wanted]
     header = f"{'benchmark':<12} {'tolvan s':>9} {'python s':>9}"
     if lua:
         header += f" {'lua s':>9}"

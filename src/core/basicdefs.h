@@ -101,6 +101,14 @@ constexpr std::int32_t vt_proc = 32;
 constexpr std::int32_t vt_fn = 64;
 constexpr std::int32_t vt_procfn_marked = 128;
 constexpr std::int32_t vt_return_flag = 512;
+// Variable kinds of the later dialect's forms (see variables/structures.h): byte variables and
+// arrays (n&, g&()), structures (s{}) and arrays of structures (p{(n)}), and the lvalue of a
+// zero-terminated string at an address ($$p).
+constexpr std::int32_t vt_bytevar = 1;
+constexpr std::int32_t vt_struct = 6;
+constexpr std::int32_t vt_structarray = 7;
+constexpr std::int32_t vt_bytearray = 9;
+constexpr std::int32_t vt_zstrptr = 22;
 
 // ---- Basic stack item kinds ----
 enum stack_item_kind : std::int32_t {

@@ -55,6 +55,7 @@ constexpr auto statements = [] {
     t.fill(bad_syntax);   // punctuation, constants, operators and keywords that cannot start one
     for (int c = 0x0e; c <= 0x0f; ++c) t[c] = bad_token;
     for (int c = 0x19; c <= 0x1f; ++c) t[c] = bad_token;
+    t[tk_bytevar] = t[tk_structref] = t[tk_bytearrayref] = exec_assignment;
     for (int c = '0'; c <= '9'; ++c) t[c] = bad_token;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = bad_token;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = bad_token;
@@ -345,11 +346,7 @@ void check_ateol() {
 
 void bad_syntax() { error(err_syntax); }
 
-void bad_token() {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error("statement");
-}
+void bad_token() { internal_error("statement"); }
 
 void store_value(lvalue destination, std::int32_t value, bool nostring) {
     switch (destination.type) {

@@ -23,6 +23,7 @@
 #include "screen/screen.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -846,6 +847,7 @@ void fn_colour() {
 void fn_dim() {
     ++basicvars.current;
     expect('(', err_syntax);
+    if (structure_size()) return;
     std::int32_t type;
     waddr descriptor = get_arrayname(type);
     std::int32_t dims = gets32(descriptor + ad_dimcount);

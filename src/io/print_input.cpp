@@ -180,10 +180,10 @@ struct input_line {
     std::size_t pos = 0;
     bool empty() const { return pos >= length; }
     void clear() { length = pos = 0; }
-    // Reads the next reply; the end of redirected input is treated like Escape.
+    // Reads the next reply; the end of the input is an error of its own, which ON ERROR can trap.
     void fetch() {
         text[0] = 0;
-        if (!read_line(text, int(sizeof text))) error(err_escape);
+        if (!read_line(text, int(sizeof text))) error(err_inputend);
         text[max_line_length] = 0;
         length = std::strlen(text);
         while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) text[--length] = 0;

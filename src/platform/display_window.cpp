@@ -13,7 +13,6 @@
 // apply), Return, Backspace, Tab, control characters and the extended keys from the key events.
 // The keyboard module turns them into Basic key codes as it does the terminal's.
 
-#include <SDL.h>
 #include <signal.h>
 #include <sys/time.h>
 
@@ -22,8 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
+#include <utility>
 
 #include "platform/display.h"
+#include "platform/sdl_loader.h"
 #include "platform/window_events.h"
 
 namespace display {
@@ -35,6 +37,9 @@ namespace {
 using clock = std::chrono::steady_clock;
 constexpr auto frame_interval = std::chrono::microseconds(16667);
 constexpr std::size_t max_queued_keys = 256;
+
+// SDL, once a window has been asked for (it is loaded then, not at start-up).
+const sdl::library* lib = nullptr;
 
 void (*escape_hook)() = nullptr;
 void (*close_hook)() = nullptr;
@@ -158,41 +163,41 @@ bool window_display::open() {
     signals_held held;
     // Tolvan handles the interrupt key itself; SDL must not take it over. A Basic program is no
     // reason to keep the screen saver away.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    lib->set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    lib->set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    lib->set_hint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Only the displays the user has are tried (SDL would otherwise go on to drawing off the
     // screen), unless a driver was asked for.
     bool x11 = set_in_environment("DISPLAY"), wayland = set_in_environment("WAYLAND_DISPLAY");
     bool chosen = set_in_environment("SDL_VIDEODRIVER");
-    if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    if (!chosen) lib->set_hint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     // SDL's video stays up once started: a program that changes mode closes its window and
     // opens another, and connecting to the display afresh each time can fail on a busy server.
     static bool video_up = false;
     if (!video_up) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
+        if (lib->init_subsystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "tolvan: no window: %s\n", lib->get_error());
             return false;
         }
         video_up = true;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = lib->get_current_video_driver();
     if (!chosen && (driver == nullptr || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0))) {
         std::fprintf(stderr, "tolvan: no window: the display cannot be reached\n");
         return false;
     }
-    window = SDL_CreateWindow("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frame_width,
+    window = lib->create_window("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frame_width,
                               frame_height, 0);
-    if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (window != nullptr) renderer = lib->create_renderer(window, -1, 0);
     if (renderer != nullptr) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+        texture = lib->create_texture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     frame_width, frame_height);
     }
     if (texture == nullptr) {
-        std::fprintf(stderr, "tolvan: no window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "tolvan: no window: %s\n", lib->get_error());
         return false;
     }
-    SDL_StartTextInput();
+    lib->start_text_input();
     upload(rect{0, 0, frame_width, frame_height});
     pending = rect{0, 0, 0, 0};
     show();
@@ -204,9 +209,9 @@ bool window_display::open() {
 window_display::~window_display() {
     if (the_window == this) the_window = nullptr;
     stop_timer();
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
+    if (texture != nullptr) lib->destroy_texture(texture);
+    if (renderer != nullptr) lib->destroy_renderer(renderer);
+    if (window != nullptr) lib->destroy_window(window);
 }
 
 void window_display::start_timer() {
@@ -242,19 +247,19 @@ void window_display::upload(rect r) {
     SDL_Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
     void* out = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, &area, &out, &pitch) != 0) return;
+    if (lib->lock_texture(texture, &area, &out, &pitch) != 0) return;
     for (int y = r.top; y < r.bottom; y++) {
         const std::uint8_t* from = pixels.data() + std::size_t(y) * frame_width + std::size_t(r.left);
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out) + std::size_t(y - r.top) * std::size_t(pitch));
         for (int x = 0; x < area.w; x++) to[x] = lookup[from[x]];
     }
-    SDL_UnlockTexture(texture);
+    lib->unlock_texture(texture);
 }
 
 void window_display::show() {
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    lib->render_clear(renderer);
+    lib->render_copy(renderer, texture, nullptr, nullptr);
+    lib->render_present(renderer);
 }
 
 void window_display::show_pending() {
@@ -282,14 +287,14 @@ std::vector<std::uint8_t> window_display::snapshot() const {
     self->upload(pending);
     self->pending = rect{0, 0, 0, 0};
     std::vector<std::uint8_t> out(std::size_t(frame_width) * frame_height * 3);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.data(), frame_width * 3) != 0) {
+    lib->render_clear(renderer);
+    lib->render_copy(renderer, texture, nullptr, nullptr);
+    if (lib->render_read_pixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.data(), frame_width * 3) != 0) {
         std::fprintf(stderr, "tolvan: the window could not be read back (%s): the frame is used\n",
-                     SDL_GetError());
+                     lib->get_error());
         out = device::snapshot();
     }
-    SDL_RenderPresent(renderer);
+    lib->render_present(renderer);
     self->last_present = clock::now();
     return out;
 }
@@ -358,9 +363,9 @@ void window_display::text_typed(const char* text) {
 void window_display::handle_events(int wait_ms) {
     last_events = clock::now();
     SDL_Event event;
-    bool any = SDL_PollEvent(&event) != 0;
-    if (!any && wait_ms > 0) any = SDL_WaitEventTimeout(&event, wait_ms) != 0;
-    for (; any; any = SDL_PollEvent(&event) != 0) {
+    bool any = lib->poll_event(&event) != 0;
+    if (!any && wait_ms > 0) any = lib->wait_event_timeout(&event, wait_ms) != 0;
+    for (; any; any = lib->poll_event(&event) != 0) {
         switch (event.type) {
         case SDL_KEYDOWN: key_down(event.key); break;
         case SDL_TEXTINPUT: text_typed(event.text.text); break;
@@ -399,6 +404,16 @@ bool window_display::take_key(window_key& key) {
 
 std::unique_ptr<device> make_window_display() {
     if (!window_possible() || the_window != nullptr) return nullptr;
+    if (lib == nullptr) {
+        static bool reported = false;   // the reason is given once, not at every MODE
+        std::string why;
+        lib = sdl::load(why);
+        if (lib == nullptr) {
+            if (!std::exchange(reported, true)) std::fprintf(stderr, "tolvan: no window: libSDL2 cannot be loaded (%s); the window needs libSDL2 (Debian: libsdl2-2.0-0)\n",
+                         why.c_str());
+            return nullptr;
+        }
+    }
     auto shown = std::make_unique<window_display>();
     if (!shown->open()) return nullptr;
     the_window = shown.get();

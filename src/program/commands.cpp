@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/heap.h"
@@ -27,6 +29,7 @@
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "program/editor.h"
+#include "program/help.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
 #include "statements/stack.h"
@@ -575,8 +578,60 @@ void show_options() {
     if (basicvars.trace_handle != 0) emulate_printf("Trace output is being written to a file\r\n\n");
 }
 
+// HELP word: the manual's entry for the word, paged at a terminal as LISTO 32 pages a listing;
+// the rest of the line is the word, so nothing after it is executed.
+void show_manual_help() {
+    std::string word;
+    {
+        list_flags_guard guard;
+        basicvars.list_flags = lf_nonumber;
+        reset_indent();
+        char* text = text_buffer();
+        waddr line_start = basicvars.thisline;
+        if (basicvars.current < line_start || basicvars.current >= line_start + get_linelen(line_start))
+            line_start = find_linestart(basicvars.current);
+        if (line_start == null_addr) error(err_syntax);
+        expand(line_start, text);
+        std::string line = text;
+        std::string upper = line;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        std::size_t at = upper.find("HELP");
+        if (at != std::string::npos) word = line.substr(at + 4);
+    }
+    while (byte_at(basicvars.current) != tk_eol) basicvars.current = skip_token(basicvars.current);
+    std::vector<std::string> nearest;
+    const manual_entry* entry = find_manual_entry(word, nearest);
+    if (entry == nullptr) {
+        std::size_t first = word.find_first_not_of(' '), last = word.find_last_not_of(' ');
+        std::string shown = first == std::string::npos ? "" : word.substr(first, last - first + 1);
+        emulate_printf("There is no entry for '%s' in the manual.", shown.c_str());
+        if (!nearest.empty()) {
+            emulate_printf(" The nearest are:");
+            for (std::size_t i = 0; i < nearest.size(); ++i)
+                emulate_printf("%s %s", i == 0 ? "" : ",", nearest[i].c_str());
+        }
+        emulate_printf("\r\n");
+        return;
+    }
+    bool pausing = !(basicvars.run_flags & (rf_output_redirected | rf_input_redirected));
+    int until_pause = lines_per_page;
+    for (const char* p = entry->text; *p != '\0';) {
+        const char* end = std::strchr(p, '\n');
+        std::size_t length = end != nullptr ? std::size_t(end - p) : std::strlen(p);
+        emulate_printf("%.*s\r\n", int(length), p);
+        p += length + (end != nullptr ? 1 : 0);
+        if (pausing && --until_pause == 0 && *p != '\0') {
+            until_pause = more_prompt();
+            if (until_pause == 0) break;
+        }
+    }
+}
+
 void print_help() {
-    check_ateol();
+    if (!isateol(basicvars.current)) {
+        show_manual_help();
+        return;
+    }
     show_options();
 }
 
@@ -599,7 +654,7 @@ void print_help() {
         if (std::strlen(text) >= sizeof buffer) error(err_linetoolong);
         std::snprintf(buffer, sizeof buffer, "%s", text);
     }
-    if (!amend_line(buffer, sizeof buffer)) error(err_escape);
+    if (!amend_line(buffer, sizeof buffer)) error(err_inputend);
     tokenize(buffer, basicvars.thisline, true);
     if (get_lineno(basicvars.thisline) == immediate_lineno)
         exec_thisline();

@@ -196,8 +196,18 @@ void edit_line() {
         insert_line(basicvars.thisline);
 }
 
+namespace {
+
+// The "#!" first line of the program loaded from a text file, which SAVE writes back so that an
+// executable script stays one; NEW keeps it aside for OLD.
+std::string host_line, host_line_before_new;
+
+}  // namespace
+
 void clear_program() {
     announce_event(hook_event::program_changed);
+    host_line_before_new = std::move(host_line);
+    host_line.clear();
     clear_varlists();
     clear_strings();
     // An empty program needs its markers and the heap's margin below HIMEM; a PAGE too close to
@@ -222,6 +232,7 @@ void clear_program() {
     basicvars.error_handler = null_addr;
     // A program that CHAINs (or RUNs "file") keeps an Escape pressed while the file loads: its
     // next loop raises it, so that a program that chains itself can be stopped.
+    end_if_signalled();
     if (!(basicvars.run_flags & rf_running)) basicvars.escape_flag = 0;
     basicvars.misc_flags &= ~mf_bad_program;
     basicvars.run_flags |= rf_close_on_error;
@@ -265,6 +276,7 @@ void recover_program() {
             basicvars.misc_flags &= ~mf_recoverable;
     }
     if (isvalidprog()) {
+        if (host_line.empty()) host_line = host_line_before_new;
         waddr p = basicvars.program_start;
         while (!is_end_marker(p)) p += get_linelen(p);
         basicvars.top = p;
@@ -672,6 +684,14 @@ void link_library(const char* name, waddr base, std::uint32_t size, bool onheap)
 
 std::FILE* open_file(const char* name) {
     std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
+    if (std::strcmp(name, "-") == 0) {
+        // "-" is standard input, read to its end (a copy of the descriptor, which the caller
+        // closes, so that standard input itself stays open)
+        int fd = dup(STDIN_FILENO);
+        std::FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+        if (file == nullptr && fd >= 0) close(fd);
+        return file;
+    }
     std::FILE* file = std::fopen(name, "rb");
     if (file != nullptr || basicvars.load_path == nullptr) return file;
     if (std::strpbrk(name, "\\/:") != nullptr) return nullptr;
@@ -704,6 +724,11 @@ void read_basic(const char* name) {
     last_added = null_addr;
     bool tokenised = identify(bytes, name);
     clear_program();
+    if (!tokenised && bytes.size() >= 2 && bytes[0] == '#' && bytes[1] == '!') {
+        auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t('\n'));
+        host_line.assign(bytes.begin(), end);
+        if (!host_line.empty() && host_line.back() == '\r') host_line.pop_back();
+    }
     waddr limit = basicvars.stack_top > heap_margin ? basicvars.stack_top - heap_margin : 0;
     bool needsnumbers = false;
     std::uint32_t first_number = 1;
@@ -784,7 +809,7 @@ namespace {
 // write or the close failed (the stream is closed either way).
 bool write_listing(std::FILE* file, bool sync) {
     char* text = reinterpret_cast<char*>(host(basicvars.string_work));
-    bool ok = true;
+    bool ok = host_line.empty() || (std::fputs(host_line.c_str(), file) != EOF && std::fputc('\n', file) != EOF);
     try {
         for (waddr p = basicvars.program_start; ok && !is_end_marker(p); p = next_progline(p)) {
             expand(p, text);

@@ -136,7 +136,7 @@ void set_text_colour(int n) {
 
 // VDU 18: graphics action and colour, recorded in every display state.
 void set_graphics_colour(int action, int n) {
-    if (st.graphmode == graphics_failed) error(err_nographics);
+    if (st.graphmode == graphics_failed) no_graphics();
     if (action != 0) error(err_unsupported);
     bool background = n >= 128;
     int colour = (background ? n - 128 : n) & st.colourmask;

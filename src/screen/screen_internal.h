@@ -103,6 +103,7 @@ inline console& con() { return active_console(); }
 void start_if_needed();
 
 // frame.cpp: the graphics display.
+[[noreturn]] void no_graphics();   // "This version of the interpreter does not support graphics"
 bool open_graphics();            // false (and graphics_failed) when no display can be had
 void switch_graphics();          // raises "This version of the interpreter does not support graphics"
 void switch_text();

@@ -40,6 +40,10 @@ constexpr std::array<std::uint8_t, 32> vdubytes = {
 
 bool drawing() { return st.graphmode == graphics_on; }
 
+// Text drawn on the display is copied to the plain stream as well, unless this is set (a report
+// that goes to standard error instead).
+bool display_only = false;
+
 // Brings the cursor of a terminal to (xtext, ytext).
 void place_cursor() {
     if (!st.plain && !drawing()) con().move_to(st.xtext, st.ytext);
@@ -89,7 +93,7 @@ void draw_text_char(int c) {
 
 // Down a line. On the plain stream only a real line feed (`lf`) writes anything.
 void cursor_down(bool lf = false) {
-    if (st.plain && lf) con().line_feed();
+    if (st.plain && lf && !display_only) con().line_feed();
     if (drawing()) {
         if (st.ytext < st.twinbottom) {
             st.ytext++;
@@ -248,12 +252,12 @@ void advance_text(int columns) {
 void write_char(int c) {
     if (st.vdu5mode) {
         draw_vdu5_char(c);
-        if (st.plain) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
         return;
     }
     if (drawing()) {
         draw_text_char(c);
-        if (st.plain) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
         st.xtext++;
         if (st.xtext > st.twinright) {
             st.xtext = st.twinleft;
@@ -493,8 +497,8 @@ bool init_screen() {
 }
 
 void end_screen() {
+    write_screenshot();
     if (st.graphmode == graphics_on) {
-        write_screenshot();
         switch_text();
         st.graphmode = console_pending;
     }
@@ -570,6 +574,10 @@ void emulate_printf(const char* format, ...) {
     if (std::size_t(n) >= buffer.size()) n = static_cast<int>(buffer.size() - 1);
     emulate_vdustr(buffer.data(), n);
 }
+
+bool screen_on_display() { return st.graphmode == graphics_on; }
+
+void screen_display_only(bool on) { display_only = on; }
 
 void emulate_newline() {
     emulate_vdu(13);

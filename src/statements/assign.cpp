@@ -26,6 +26,7 @@
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -482,6 +483,8 @@ constexpr auto assign_table = [] {
     t[vt_intwordptr] = assign_intwordptr;
     t[vt_floatptr] = assign_floatptr;
     t[vt_dolstrptr] = assign_dolstrptr;
+    t[vt_struct] = assign_structure;
+    t[vt_zstrptr] = assign_zstring;
     return t;
 }();
 
@@ -498,6 +501,8 @@ constexpr auto assiplus_table = [] {
     t[vt_intwordptr] = assiplus_intwordptr;
     t[vt_floatptr] = assiplus_floatptr;
     t[vt_dolstrptr] = assiplus_dolstrptr;
+    t[vt_struct] = assiminus_badtype;
+    t[vt_zstrptr] = assiplus_zstring;
     return t;
 }();
 
@@ -514,6 +519,8 @@ constexpr auto assiminus_table = [] {
     t[vt_intwordptr] = assiminus_intwordptr;
     t[vt_floatptr] = assiminus_floatptr;
     t[vt_dolstrptr] = assiminus_badtype;
+    t[vt_struct] = assiminus_badtype;
+    t[vt_zstrptr] = assiminus_badtype;
     return t;
 }();
 

@@ -30,6 +30,7 @@
 #include "statements/flow_internal.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -92,6 +93,9 @@ void make_local(lvalue place) {
             check_write(address, 1);
             save_int(place, byte_at(address));
             set_byte(address, 0);
+            break;
+        case vt_struct:
+            make_local_structure(address);
             break;
         case vt_intwordptr:
             save_int(place, get_integer(address));

@@ -208,6 +208,12 @@ void restore_local() {
     case vt_float:
         putdouble(checked_varaddr(address, 8), real);
         break;
+    case vt_struct: {   // the two words of a structure's record
+        waddr d = checked_varaddr(address, 8);
+        put32(d, word);
+        put32(d + 4, text);
+        break;
+    }
     case vt_stringdol: {
         waddr d = checked_varaddr(address, string_descriptor_size);
         if (length < 0 || length > max_string_length) corrupt();

@@ -31,6 +31,7 @@
 #include "statements/assign.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 
 namespace {
 
@@ -441,6 +442,11 @@ std::string entry_text(waddr r) {
         return prefix + format("%s = %d", name.c_str(), gets32(value));
     case vt_float:
         return prefix + format("%s = %g", name.c_str(), getdouble(value));
+    case vt_bytevar:
+        return prefix + format("%s = %d", name.c_str(), byte_at(value));
+    case vt_struct:
+    case vt_structarray:
+        return prefix + structure_entry(r);
     case vt_stringdol: {
         std::int32_t length = gets32(value + sd_length);
         waddr text = get32(value + sd_text);
@@ -456,11 +462,12 @@ std::string entry_text(waddr r) {
     }
     case vt_intarray:
     case vt_floatarray:
-    case vt_strarray: {
+    case vt_strarray:
+    case vt_bytearray: {
         std::string s = prefix + name;
         waddr d = get32(value);
         if (d == null_addr) return s + ")";
-        checked_descriptor(d, array_element_size(type));
+        checked_descriptor(d, type == vt_bytearray ? 1 : array_element_size(type));
         std::uint32_t dims = get32(d + ad_dimcount);
         for (std::uint32_t i = 0; i < dims; ++i)
             s += format(i + 1 < dims ? "%d," : "%d)", gets32(d + ad_dims + 4 * i) - 1);
@@ -567,9 +574,13 @@ waddr create_variable(waddr name, std::uint32_t length, waddr library) {
         type = vt_stringdol;
     } else if (last == '%') {
         type = vt_intword;
+    } else if (last == '&') {
+        type = vt_bytevar;
+    } else if (last == '{') {
+        type = vt_struct;   // a structure array says so when it is dimensioned
     } else if (last == '(') {
         char before = text.size() >= 2 ? text[text.size() - 2] : 0;
-        type = before == '$' ? vt_strarray : before == '%' ? vt_intarray : vt_floatarray;
+        type = before == '$' ? vt_strarray : before == '%' ? vt_intarray : before == '&' ? vt_bytearray : vt_floatarray;
     }
     // All initial values are zero bytes: 0, 0.0, an empty string at nullstring, no descriptor.
     static_assert(nullstring == 0);
@@ -587,12 +598,23 @@ waddr find_variable(waddr name, std::uint32_t length) {
     return search_chain(chain_head(null_addr, h), h, text);
 }
 
+waddr find_variable_named(const std::string& text, waddr position) {
+    std::uint32_t h = hash(text.c_str());
+    waddr library = find_library(position);
+    if (library != null_addr) {
+        waddr r = search_chain(chain_head(library, h), h, text);
+        if (r != null_addr) return r;
+    }
+    return search_chain(chain_head(null_addr, h), h, text);
+}
+
 void define_array(waddr variable, bool on_stack) {
     checked_record(variable);
     std::int32_t type = gets32(variable + vr_type);
     std::uint32_t element_size = 0;
     if (type == vt_intarray) element_size = 4;
     else if (type == vt_floatarray || type == vt_strarray) element_size = 8;
+    else if (type == vt_bytearray) element_size = 1;
     else broken();
     std::string name(record_name(variable));
     std::uint32_t sizes[max_dimensions];
