@@ -19,7 +19,7 @@ $check cut.wav "shorter 4" "tone 0.2 265.4"
 #> ok
 # Escape while a SOUND waits for a place in its queue.
 printf '10 FOR I%%=1 TO 20:SOUND 1,-15,53,20:NEXT\n' > long.bas
-TOLVAN_AUDIO=long.wav tolvan -quit long.bas & pid=$!
+TOLVAN_AUDIO=long.wav tolvan -quit long.bas 2>&1 & pid=$!
 sleep 1; kill -INT $pid; wait $pid; echo "status $?"
 $check long.wav "shorter 4"
 #> Escape at line 10

@@ -15,7 +15,7 @@ $check waves.wav "notone 0.65 784.9 0.02" "notone 0.65 523.25 0.01" "tone 0.95 5
 #> ok
 # An unknown voice is an error that names it; a channel out of range is left alone.
 printf '10 VOICE 9,"Sine":PRINT "ok"\n20 VOICE 1,"Piano"\n' > bad.bas
-tolvan -quit bad.bas; echo "status $?"
+tolvan -quit bad.bas 2>&1; echo "status $?"
 #> ok
 #> There is no voice called 'Piano' (the voices are Square, Sine, Triangle, Sawtooth, Pulse) at line 20
 #> status 1
