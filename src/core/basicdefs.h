@@ -109,6 +109,7 @@ constexpr std::int32_t vt_struct = 6;
 constexpr std::int32_t vt_structarray = 7;
 constexpr std::int32_t vt_bytearray = 9;
 constexpr std::int32_t vt_zstrptr = 22;
+constexpr std::int32_t vt_private_flag = 1024;   // a LOCAL save entry of a PRIVATE variable
 
 // ---- Basic stack item kinds ----
 enum stack_item_kind : std::int32_t {

@@ -22,6 +22,7 @@
 #include "core/hooks.h"
 #include "io/keyboard.h"
 #include "os/sound.h"
+#include "os/star_commands.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
 #include "screen/screen.h"
@@ -142,6 +143,26 @@ void emulate_oscli(const char* command, const char* respfile) {
     if ((basicvars.run_flags & rf_no_builtin_star) == 0 && check_command(command)) {
         emulate_key(command);
         return;
+    }
+    if ((basicvars.run_flags & rf_no_builtin_star) == 0) {
+        std::string out;
+        if (run_star_command(command, out)) {
+            if (respfile != nullptr) {
+                std::FILE* file = std::fopen(respfile, "wb");
+                if (file == nullptr) error(err_cmdfail);
+                std::fwrite(out.data(), 1, out.size(), file);
+                std::fclose(file);
+            } else {
+                for (std::size_t start = 0; start < out.size();) {
+                    std::size_t end = out.find('\n', start);
+                    if (end == std::string::npos) end = out.size();
+                    emulate_printf("%s\r\n", out.substr(start, end - start).c_str());
+                    start = end + 1;
+                }
+            }
+            basicvars.return_code = 0;
+            return;
+        }
     }
     bool raw = set_keyboard_raw(false);   // the command gets the terminal as the user has it
     int result = run_host_command(command, respfile);

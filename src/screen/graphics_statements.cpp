@@ -366,6 +366,10 @@ void exec_plot() {
     basicvars.current++;
     std::int32_t code = eval_integer();
     std::int32_t x = next_integer();
+    if (isateol(basicvars.current)) {
+        emulate_plot(69, code, x);   // PLOT x, y: a point at x, y
+        return;
+    }
     std::int32_t y = next_integer();
     check_ateol();
     emulate_plot(code, x, y);

@@ -787,11 +787,14 @@ constexpr auto pseudovars = [] {
     return t;
 }();
 
-// The operator after a resolved variable: '=', += or -=, else the "'=' missing" error.
+// The operator after a resolved variable: '=', += or -=; 0 for a compound operator, which the
+// general assignment does; else the "'=' missing" error.
 std::uint8_t assignment_operator(waddr p) {
     std::uint8_t op = byte_at(p);
-    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]]
+    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]] {
+        if (compound_operator(p) != 0) return 0;
         error(err_eqmiss);
+    }
     return op;
 }
 
@@ -814,9 +817,11 @@ void exec_assignment() {
         check_ateol();
         pick(op == tk_pluseq ? assiplus_table : assiminus_table, place.type)(place.address);
     } else {
-        error(err_eqmiss);
+        compound_assignment(place);
     }
 }
+
+void assign_to_place(const lvalue& place) { pick(assign_table, place.type)(place.address); }
 
 namespace {
 
@@ -905,6 +910,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     std::uint32_t v;
     fast_number fast;
@@ -936,6 +942,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     double v;
     fast_number fast;
@@ -964,6 +971,7 @@ void assign_stringvar() {
     waddr a = get_address(basicvars.current);
     check_arena(a, string_descriptor_size, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     if (op == tk_minuseq) error(err_badarith);
     basicvars.current += 6;
     expression();
@@ -985,6 +993,7 @@ namespace {
         internal_error(module_name);
     waddr a = static_value(int(index));
     std::uint8_t op = assignment_operator(basicvars.current + 2);
+    if (op == 0) return exec_assignment();
     basicvars.current += 3;
     fast_number fast;
     if (fast_expression(fast)) {

@@ -23,6 +23,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
@@ -554,6 +555,7 @@ void init_staticvars() {
 
 void clear_varlists() {
     forget_fast_forms();
+    announce_event(hook_event::variables_cleared);
     for (waddr& head : basicvars.var_lists) head = null_addr;
     basicvars.def_scan_pos = basicvars.program_start;
     basicvars.run_flags &= ~rf_has_variables;
