@@ -40,6 +40,8 @@
 
 namespace {
 
+bool escape_key_on = true;   // *ESC ON: the Escape key interrupts
+
 constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
 constexpr int escape_key = 27;
 constexpr int max_history = 500;          // lines kept, here and in the history file
@@ -245,6 +247,7 @@ int read_terminal_key(int ms) {
         if (c != escape_key) return c;
         int scan = read_escape_sequence();
         if (scan < 0) {
+            if (!escape_key_on) return escape_key;
             basicvars.escape_flag = 1;
             return -1;
         }
@@ -771,7 +774,9 @@ readstate edit_line(char* buffer, int size) {
 }
 
 // The Escape key, taken in while a program runs.
-void escape_pressed() { basicvars.escape_flag = 1; }
+void escape_pressed() {
+    if (escape_key_on) basicvars.escape_flag = 1;
+}
 
 // Closing the window ends Tolvan the orderly way, files closed.
 void window_closed() { exit_interpreter(0); }
@@ -800,6 +805,8 @@ bool init_keyboard() {
 }
 
 void end_keyboard() { set_keyboard_raw(false); }
+
+void set_escape_key(bool on) { escape_key_on = on; }
 
 bool keyboard_interactive() { return keys_at_hand(); }
 
