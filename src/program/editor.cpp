@@ -480,16 +480,44 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     }
 }
 
+// How the lines of a text file end: LF (CR LF too: the CR goes with the trailing white space),
+// CR alone (as the first machine spooled its listings), or LF CR. The first line end of the file
+// decides, so that a stray CR inside a line of an LF file stays part of the line.
+struct line_ends {
+    int end = '\n';           // the character that ends a line
+    bool cr_after = false;    // LF CR: the CR after each LF is dropped
+};
+line_ends file_line_ends;
+
+void detect_line_ends(std::FILE* file) {
+    file_line_ends = line_ends{};
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n' && c != '\r') {}
+    int next = c == EOF ? EOF : std::fgetc(file);
+    if (c == '\r' && next != '\n') file_line_ends.end = '\r';
+    else if (c == '\n' && next == '\r') file_line_ends.cr_after = true;
+    std::rewind(file);
+}
+
+// After a line's end: drops the CR of an LF CR pair.
+void finish_line_end(std::FILE* file) {
+    if (!file_line_ends.cr_after) return;
+    int next = std::fgetc(file);
+    if (next != '\r' && next != EOF) std::ungetc(next, file);
+}
+
 // Reads the next text line of a text file into `text` (a longer line comes in pieces of
 // text_line_size - 1 characters), without its trailing white space; false at the end of the file.
 // `ended` tells whether the line ended (the next call starts a new line).
 bool next_text_line(std::FILE* file, std::array<char, text_line_size>& text, std::size_t& n, bool& ended) {
+    const int end = file_line_ends.end;
     n = 0;
     int c = EOF;
-    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
+    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != end)
         text[n++] = c == '\0' ? ' ' : char(c);
     if (c == EOF && n == 0) return false;
-    ended = c == '\n' || c == EOF;
+    if (c == end) finish_line_end(file);
+    ended = c == end || c == EOF;
     text[n] = '\0';
     while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
     return true;
@@ -507,7 +535,8 @@ bool skip_host_line(std::FILE* file) {
         if (c != EOF) std::ungetc(c, file);
         return false;
     }
-    while (c != '\n' && c != EOF) c = std::fgetc(file);
+    while (c != file_line_ends.end && c != EOF) c = std::fgetc(file);
+    if (c != EOF) finish_line_end(file);
     return true;
 }
 
@@ -581,6 +610,7 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
     bool ended = true;
     // First pass: does any line carry a number?
     bool numbered = false;
+    detect_line_ends(file);
     skip_host_line(file);
     for (bool at_start = true; !numbered && next_text_line(file, text, n, ended); at_start = ended)
         numbered = at_start && starts_with_number(text.data());
