@@ -19,5 +19,5 @@ REM expect: x?
 REM expect: 12345
 REM expect: efe
 REM expect:      65536
-REM expect: String is too long
+REM expect: Character string is too long
 REM expect: Type mismatch: string wanted
