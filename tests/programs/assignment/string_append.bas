@@ -20,4 +20,4 @@ REM expect: 12345
 REM expect: efe
 REM expect:      65536
 REM expect: Character string is too long
-REM expect: Type mismatch: string wanted
+REM expect: Type mismatch: number wanted
