@@ -22,6 +22,8 @@ CONSTRUCTS = [
     ("a%(5)=i%", "a%(5)=i%"),
     ("PROCq(i%)", "PROCq(i%)"),
     ("x%=FNf(i%)", "x%=FNf(i%)"),
+    ("x%=FNg(i%,2,3)", "x%=FNg(i%,2,3)"),
+    ("PROCl(i%,2)", "PROCl(i%,2)"),
     ("s$=STR$(i%)", "s$=STR$(i%)"),
 ]
 
@@ -29,7 +31,9 @@ CONSTRUCTS = [
 def program(body, count):
     body_line = f"{body}\n" if body else ""   # no blank line: loaders differ on keeping one
     return (f"DIM a%(10)\ny=0\nFOR i%=1 TO {count}\n{body_line}NEXT\nEND\n"
-            "DEF PROCq(n%)\nENDPROC\nDEF FNf(n%)=n%\n")
+            "DEF PROCq(n%)\nENDPROC\nDEF FNf(n%)=n%\n"
+            "DEF FNg(a%,b%,c%)\nIF a%<b% THEN =c%\n=a%\n"
+            "DEF PROCl(a%,b%)\nLOCAL c%,d%\nENDPROC\n")
 
 
 def main():

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """run.py - times each benchmark in Tolvan, Python 3 and Lua 5.4, side by side in one run.
 
-Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4]
+Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4] [--only tak,hanoi,...]
 For every NAME.bas with a NAME.py beside it (and a NAME.lua, used when Lua is installed), prints
-the median wall time of each and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
+the median wall time of each (a first line "REM options: -size 32m" gives Tolvan options) and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
 is faster), then the geometric means of the ratios. It also checks all print the same output.
 The Lua columns are left out, with a note, when the Lua interpreter cannot be found.
 """
@@ -25,6 +25,14 @@ def timed(cmd):
     return time.perf_counter() - start, out.stdout.decode("latin-1").split()
 
 
+def tolvan_options(bas):
+    """Words from a "REM options: ..." line at the top of a benchmark (a larger -size, say)."""
+    with open(bas, encoding="latin-1") as f:
+        first = f.readline()
+    marker = "REM options:"
+    return first.split(marker, 1)[1].split() if marker in first else []
+
+
 def geomean(values):
     return math.exp(sum(math.log(v) for v in values) / len(values)) if values else float("nan")
 
@@ -34,9 +42,13 @@ def main():
     parser.add_argument("--tolvan", default=os.path.join(HERE, "..", "build", "tolvan"))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--lua", default="lua5.4")
+    parser.add_argument("--only", default="", help="comma-separated names of the benchmarks to run")
     opts = parser.parse_args()
     lua = shutil.which(opts.lua)
     names = sorted(n[:-4] for n in os.listdir(HERE) if n.endswith(".bas"))
+    if opts.only:
+        wanted = opts.only.split(",")
+        names = [n for n in names if n in wanted]
     header = f"{'benchmark':<12} {'tolvan s':>9} {'python s':>9}"
     if lua:
         header += f" {'lua s':>9}"
@@ -55,7 +67,7 @@ def main():
         t_times, p_times, l_times = [], [], []
         t_out = p_out = l_out = None
         for _ in range(opts.runs):
-            t, t_out = timed([opts.tolvan, "-quit", bas])
+            t, t_out = timed([opts.tolvan] + tolvan_options(bas) + ["-quit", bas])
             t_times.append(t)
             t, p_out = timed([sys.executable, py])
             p_times.append(t)

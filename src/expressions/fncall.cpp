@@ -29,6 +29,7 @@
 #include "statements/stack.h"
 #include "statements/statements.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -274,6 +275,16 @@ argument fetch_value() {
     return a;
 }
 
+// A structure argument, by reference: its record's two words.
+argument fetch_structure() {
+    argument a;
+    std::uint32_t layout = 0, data = 0;
+    structure_argument(layout, data);
+    a.ival = std::int32_t(layout);
+    a.array = data;
+    return a;
+}
+
 std::int32_t int_of(const argument& a) { return a.kind == item_int ? a.ival : to_int(a.fval); }
 double float_of(const argument& a) { return a.kind == item_int ? double(a.ival) : a.fval; }
 
@@ -313,6 +324,9 @@ void bind(lvalue formal, argument& a, bool ret, lvalue caller) {
             check_arena(address, 4, module_name);
             save_array(formal);
             put32(address, a.array);
+            break;
+        case vt_struct:
+            bind_structure(address, std::uint32_t(a.ival), a.array);
             break;
         case vt_intbyteptr: {
             std::int32_t v = int_of(a);
@@ -362,8 +376,9 @@ void push_oneparm(waddr formal, int n, waddr name) {
     std::int32_t type = gets32(formal + fp_type);
     bool ret = (type & vt_return_flag) != 0;
     lvalue caller{vt_nothing, 0};
-    argument a = ret ? fetch_return(caller, n) : fetch_value();
-    int verdict = type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
+    bool structure = (type & ~vt_return_flag) == vt_struct;
+    argument a = structure ? fetch_structure() : ret ? fetch_return(caller, n) : fetch_value();
+    int verdict = structure ? 0 : type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
     if (verdict != 0) {
         free_text(a);
         if (verdict == bad) internal_error(module_name);
@@ -587,6 +602,7 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
 
 // Decodes the form of the call at `token` when it has one; leaves current at the token.
 [[gnu::noinline]] void make_fn_form(waddr token) {
+    if (general_path_only) return;
     fn_attempt& attempt = fn_attempts[token & (fn_form_count - 1)];
     if (attempt.position == token && attempt.generation == fast_generation && attempt.tries >= fn_form_tries) return;
     auto give_up = [token](bool for_good) {
@@ -765,6 +781,7 @@ fn_attempt fn_pair_attempts[fn_pair_count];
 
 // Makes the pair at `q` when the expression there has that shape and both calls have forms.
 [[gnu::noinline]] void make_fn_pair(waddr q) {
+    if (general_path_only) return;
     fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
     if (attempt.position == q && attempt.generation == fast_generation && attempt.tries >= fn_pair_tries) return;
     auto give_up = [q](bool for_good) {

@@ -1,5 +1,5 @@
 // os.h - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, CALL and USR, and the SYS and sound entry points (the mouse: mouse.h).
+// centisecond clock, CALL and USR, ADVAL, and the SYS entry point (the mouse: mouse.h).
 
 #pragma once
 
@@ -21,6 +21,6 @@ void emulate_getswino(const char* name, int length);
 void emulate_waitdelay(std::int32_t centiseconds);
 void emulate_endeq();
 std::int32_t emulate_adval(std::int32_t n);
-std::int32_t emulate_beatfn();
+std::int32_t emulate_beatfn();    // BEAT: the current beat of the bar
+std::int32_t emulate_beatsfn();   // BEATS: the beats in a bar
 std::int32_t emulate_tempofn();
-void emulate_sound_unsupported();   // the sound statements: error when flag_unsupported, else nothing

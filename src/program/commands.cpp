@@ -8,15 +8,18 @@
 
 #include "program/commands.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/heap.h"
@@ -27,6 +30,7 @@
 #include "io/keyboard.h"
 #include "platform/console.h"
 #include "program/editor.h"
+#include "program/help.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
 #include "statements/stack.h"
@@ -41,10 +45,7 @@ constexpr std::uint32_t lf_space = 0x01, lf_indent = 0x02, lf_split = 0x04, lf_n
 constexpr std::uint32_t df_showaddr = 0x02;   // debug_flags: print each listed line's address
 constexpr int lines_per_page = 20;
 constexpr int key_escape = 27;
-constexpr std::size_t max_editname = 255;
-
 std::uint32_t lastaddr = 0;      // where the next LISTB/LISTW dump starts
-std::string editname = "edit";   // the command that starts the external editor
 
 // Restores list_flags when a command that listed under temporary options ends, however it ends.
 struct list_flags_guard {
@@ -575,8 +576,60 @@ void show_options() {
     if (basicvars.trace_handle != 0) emulate_printf("Trace output is being written to a file\r\n\n");
 }
 
+// HELP word: the manual's entry for the word, paged at a terminal as LISTO 32 pages a listing;
+// the rest of the line is the word, so nothing after it is executed.
+void show_manual_help() {
+    std::string word;
+    {
+        list_flags_guard guard;
+        basicvars.list_flags = lf_nonumber;
+        reset_indent();
+        char* text = text_buffer();
+        waddr line_start = basicvars.thisline;
+        if (basicvars.current < line_start || basicvars.current >= line_start + get_linelen(line_start))
+            line_start = find_linestart(basicvars.current);
+        if (line_start == null_addr) error(err_syntax);
+        expand(line_start, text);
+        std::string line = text;
+        std::string upper = line;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        std::size_t at = upper.find("HELP");
+        if (at != std::string::npos) word = line.substr(at + 4);
+    }
+    while (byte_at(basicvars.current) != tk_eol) basicvars.current = skip_token(basicvars.current);
+    std::vector<std::string> nearest;
+    const manual_entry* entry = find_manual_entry(word, nearest);
+    if (entry == nullptr) {
+        std::size_t first = word.find_first_not_of(' '), last = word.find_last_not_of(' ');
+        std::string shown = first == std::string::npos ? "" : word.substr(first, last - first + 1);
+        emulate_printf("There is no entry for '%s' in the manual.", shown.c_str());
+        if (!nearest.empty()) {
+            emulate_printf(" The nearest are:");
+            for (std::size_t i = 0; i < nearest.size(); ++i)
+                emulate_printf("%s %s", i == 0 ? "" : ",", nearest[i].c_str());
+        }
+        emulate_printf("\r\n");
+        return;
+    }
+    bool pausing = !(basicvars.run_flags & (rf_output_redirected | rf_input_redirected));
+    int until_pause = lines_per_page;
+    for (const char* p = entry->text; *p != '\0';) {
+        const char* end = std::strchr(p, '\n');
+        std::size_t length = end != nullptr ? std::size_t(end - p) : std::strlen(p);
+        emulate_printf("%.*s\r\n", int(length), p);
+        p += length + (end != nullptr ? 1 : 0);
+        if (pausing && --until_pause == 0 && *p != '\0') {
+            until_pause = more_prompt();
+            if (until_pause == 0) break;
+        }
+    }
+}
+
 void print_help() {
-    check_ateol();
+    if (!isateol(basicvars.current)) {
+        show_manual_help();
+        return;
+    }
     show_options();
 }
 
@@ -599,7 +652,7 @@ void print_help() {
         if (std::strlen(text) >= sizeof buffer) error(err_linetoolong);
         std::snprintf(buffer, sizeof buffer, "%s", text);
     }
-    if (!amend_line(buffer, sizeof buffer)) error(err_escape);
+    if (!amend_line(buffer, sizeof buffer)) error(err_inputend);
     tokenize(buffer, basicvars.thisline, true);
     if (get_lineno(basicvars.thisline) == immediate_lineno)
         exec_thisline();
@@ -618,10 +671,42 @@ std::string shell_quote(const std::string& text) {
     return quoted + "'";
 }
 
-// EDIT: the whole program goes through the external editor in a fresh temporary file.
+// Whether `command` is an executable file in a folder of PATH.
+bool on_path(const char* command) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t colon = dirs.find(':', start);
+        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string file = (dir.empty() ? std::string(".") : dir) + "/" + command;
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(file.c_str(), X_OK) == 0) return true;
+        if (colon == std::string::npos) return false;
+        start = colon + 1;
+    }
+}
+
+// The external editor, chosen as Debian's own tools choose one: the command in VISUAL, else the
+// one in EDITOR (either may carry options: "emacs -nw"), else the first of sensible-editor,
+// editor and vi that PATH has. Empty when there is none.
+std::string choose_editor() {
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    for (const char* command : {"sensible-editor", "editor", "vi"})
+        if (on_path(command)) return command;
+    return "";
+}
+
+// EDIT: the whole program goes through the external editor in a fresh temporary file, whose name
+// ends in ".bas" so that the editor knows the language.
 void invoke_editor() {
+    std::string editname = choose_editor();
+    if (editname.empty()) error(err_edit, "no editor found: set VISUAL or EDITOR");
     temp_file_guard temp;
-    int fd = secure_tmpfile(temp.name);
+    int fd = secure_tmpfile(temp.name, ".bas");
     if (fd < 0) error(err_edit, std::strerror(errno));
     close(fd);
     {
@@ -683,12 +768,7 @@ void exec_crunch() {
 
 }  // namespace
 
-void init_commands() {
-    const char* editor = std::getenv("EDITOR");
-    if (editor != nullptr && *editor != '\0' && std::strlen(editor) <= max_editname) editname = editor;
-    else editname = "edit";
-    lastaddr = 0;
-}
+void init_commands() { lastaddr = 0; }
 
 // Entered at the 0xfc prefix; dispatches on the second byte with current after both bytes.
 void exec_command() {

@@ -37,7 +37,7 @@ ls tolvan-dbgsym_*.*deb >/dev/null 2>&1 && echo "debug symbols in $(ls tolvan-db
 
 status=0
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/tolvan ./usr/share/man/man1/tolvan.1.gz \
+for path in ./usr/bin/tolvan ./usr/share/man/man1/tolvan.1.gz ./usr/share/man/man7/tolvan-basic.7.gz \
             ./usr/share/bash-completion/completions/tolvan ./usr/share/doc/tolvan/copyright; do
     if ! grep -qx "$path" <<<"$contents"; then
         echo "package: $deb lacks $path"

@@ -5,6 +5,7 @@ DESTDIR="$PWD/stage" cmake --install "$TOLVAN_BUILD" >/dev/null
 #> ./usr/local/bin/tolvan
 #> ./usr/local/share/bash-completion/completions/tolvan
 #> ./usr/local/share/man/man1/tolvan.1
+#> ./usr/local/share/man/man7/tolvan-basic.7
 stage/usr/local/bin/tolvan --version
 #> Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004
 printf 'PRINT "installed"\n' | stage/usr/local/bin/tolvan -quit /dev/stdin
@@ -22,10 +23,12 @@ fi
 #> ./opt/tolvan/bin/tolvan
 #> ./opt/tolvan/share/bash-completion/completions/tolvan
 #> ./opt/tolvan/share/man/man1/tolvan.1
+#> ./opt/tolvan/share/man/man7/tolvan-basic.7
 (cd stage3 && find . -type f | sort)
 #> ./usr/local/bin/tolvan
 #> ./usr/local/share/bash-completion/completions/tolvan
 #> ./usr/local/share/man/man1/tolvan.1
+#> ./usr/local/share/man/man7/tolvan-basic.7
 # The manual page renders without a warning, with every section.
 page=stage/usr/local/share/man/man1/tolvan.1
 export LC_ALL=C.UTF-8 MANWIDTH=80
@@ -41,12 +44,22 @@ grep -E '^[A-Z][A-Z ]+$' page.txt
 #> OPTIONS
 #> SCRIPTS
 #> PROGRAM FILES
+#> SOUND
 #> EXIT STATUS
 #> ENVIRONMENT
 #> FILES
 #> EXAMPLES
 # every documented option and variable is there
 for word in --help --version -help -size -path -load -chain -quit -lib -ignore EDITOR TMPDIR \
-        TOLVAN_DISPLAY TOLVAN_SCREENSHOT; do
+        TOLVAN_DISPLAY TOLVAN_SCREENSHOT TOLVAN_AUDIO; do
     grep -q -e "^ *$word\b" page.txt || echo "missing $word"
 done
+# The reference page, made from the manual at build time, renders without a warning too.
+man --warnings -l stage/usr/local/share/man/man7/tolvan-basic.7 2>warnings7.txt >page7.txt
+echo "man status $?"
+#> man status 0
+cat warnings7.txt
+head -1 page7.txt | tr -s ' '
+#> TOLVAN-BASIC(7) Tolvan Manual TOLVAN-BASIC(7)
+grep -c '^STATEMENTS$' page7.txt
+#> 1
