@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/tolvan.h"
 #include "io/fileio.h"
@@ -246,6 +247,7 @@ void record(int number, std::va_list args) {
     error_seen = true;
     basicvars.error_number = errortable[number].basic_number;
     basicvars.error_line = line_of(error_position());
+    if (number == err_escape) announce_event(hook_event::escape);
 }
 
 bool in_table(int number) { return number >= 1 && number < error_count; }

@@ -14,6 +14,7 @@
 #include "expressions/fastexpr.h"
 #include "io/fileio.h"
 #include "io/print_input.h"
+#include "io/sound_statements.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"

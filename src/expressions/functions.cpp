@@ -834,7 +834,7 @@ void fn_mod() {
 
 void fn_beat() {
     ++basicvars.current;
-    push_int(emulate_beatfn());
+    push_int(emulate_beatsfn());
 }
 
 void fn_colour() {
