@@ -15,6 +15,7 @@
 
 #include "io/fileio.h"
 
+#include <csignal>
 #include <sys/stat.h>
 
 #include <array>
@@ -185,6 +186,9 @@ void write_popped_string(Write write) {
 
 void init_fileio() {
     add_hook(hook_event::shutdown, fileio_shutdown);
+    // A write beyond the file-size limit (ulimit -f) fails with EFBIG, and the program or the
+    // SAVE reports it, instead of the signal ending Tolvan with the program in memory lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (auto& ch : fileinfo) close_entry(ch);
 }
 
