@@ -552,6 +552,8 @@ struct frame_site {
     bool direct = false;
     // Direct, with every formal an integer variable: each value is (the word at source & mask) + k.
     bool integers = false;
+    // Every formal an integer variable (the arguments may be of any source).
+    bool int_formals = false;
 };
 
 constexpr std::uint32_t site_count = 2048;   // a power of two
@@ -1070,8 +1072,10 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
     }
     s.direct = is_direct(slots.data(), count);
     s.integers = s.direct;
+    s.int_formals = count <= small_frame;
     for (frame_slot& q : slots) {
         s.integers &= q.slot == slot_int;
+        s.int_formals &= q.slot == slot_int;
         q.mask = q.from == from_iconst ? 0 : ~0u;
         if (q.from == from_iconst) q.source = q.address;   // any word that can be read
     }
@@ -1220,6 +1224,30 @@ namespace {
         v.end = basicvars.current;
         ends = n + 1;
     }
+    if (s.int_formals) {
+        // integers to integer formals, the usual case, written straight
+        bool all_int = true;
+        for (std::uint32_t n = 0; n < count; n++) all_int &= values[n].kind == item_int;
+        if (all_int && (!effects || records_hold(s, slots)) && stack_room(s.room)) [[likely]] {
+            std::uint8_t* const memory = basicvars.memory;
+            waddr e = basicvars.stack_top;
+            constexpr std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
+            for (std::uint32_t n = count; n-- > 0;) {
+                const waddr address = slots[n].address;
+                e -= local_entry_size;
+                std::uint8_t* const at = memory + e;
+                std::memcpy(at, &head, 8);
+                std::memcpy(at + 8, &address, 4);
+                const std::uint64_t old = word_at(memory, address);   // with the 0 of the high word
+                std::memcpy(at + 12, &old, 8);
+                std::memcpy(memory + address, &values[n].i, 4);
+            }
+            basicvars.stack_top = e;
+            basicvars.current = s.after;
+            entry = entry_of(s);
+            return frame_result::entered;
+        }
+    }
     return bind_through(s, slots, values, effects, entry);
 }
 
@@ -1250,13 +1278,7 @@ namespace {
     const frame_site& s = sites[token & (site_count - 1)];
     if (s.position != token || s.generation != frame_generation || !s.usable) [[unlikely]]
         return first_call(token, is_fn, entry);
-    switch (s.count) {
-    case 1: return enter_site<1>(s, entry);
-    case 2: return enter_site<2>(s, entry);
-    case 3: return enter_site<3>(s, entry);
-    case 4: return enter_site<4>(s, entry);
-    default: return enter_site<0>(s, entry);
-    }
+    return enter_site<0>(s, entry);
 }
 
 }  // namespace
