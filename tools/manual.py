@@ -17,7 +17,9 @@ and turned into a manual page without any other tool:
     ```text       any other text that is shown and not run
     ```basic      a program (line numbers optional), run by the suite; the ```output block
                   after it is its whole expected output. "```basic golden=images/N.png" also
-                  compares the display at the end with that PNG beside the manual's files.
+                  compares the display at the end with that PNG beside the manual's files;
+                  "```basic headless" runs it with the display kept in memory.
+    ```input      between a basic block and its output: the lines the program reads
     ```output     expected output; "```output status=1" when the run ends with status 1
     ```session    a transcript of the prompt: lines "> " are typed, the others are shown
     ```console    shell commands ("$ " lines, run by bash with tolvan on PATH) and their output
@@ -101,7 +103,8 @@ def blocks(lines):
 
 
 def examples(folder):
-    """Every example that runs: (file, line, kind, options, body, expected, expected options)."""
+    """Every example that runs: (file, line, kind, options, body, expected, expected options,
+    the lines given as standard input or None)."""
     found = []
     for path in manual_files(folder):
         with open(path, encoding="utf-8") as f:
@@ -110,11 +113,15 @@ def examples(folder):
         for n, (kind, options, body, start) in enumerate(listed):
             if kind == "basic":
                 after = listed[n + 1] if n + 1 < len(listed) else None
+                typed = None
+                if after is not None and after[0] == "input":
+                    typed = after[2]
+                    after = listed[n + 2] if n + 2 < len(listed) else None
                 if after is None or after[0] != "output":
                     raise SystemExit(f"{path}:{start + 1}: a basic example needs an output block after it")
-                found.append((path, start + 1, kind, options, body, after[2], after[1]))
+                found.append((path, start + 1, kind, options, body, after[2], after[1], typed))
             elif kind in ("session", "console"):
-                found.append((path, start + 1, kind, options, body, None, ""))
+                found.append((path, start + 1, kind, options, body, None, "", None))
     return found
 
 

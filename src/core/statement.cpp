@@ -14,6 +14,7 @@
 #include "expressions/fastexpr.h"
 #include "io/fileio.h"
 #include "io/print_input.h"
+#include "io/sound_statements.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
@@ -54,6 +55,7 @@ constexpr auto statements = [] {
     t.fill(bad_syntax);   // punctuation, constants, operators and keywords that cannot start one
     for (int c = 0x0e; c <= 0x0f; ++c) t[c] = bad_token;
     for (int c = 0x19; c <= 0x1f; ++c) t[c] = bad_token;
+    t[tk_bytevar] = t[tk_structref] = t[tk_bytearrayref] = exec_assignment;
     for (int c = '0'; c <= '9'; ++c) t[c] = bad_token;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = bad_token;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = bad_token;
@@ -61,7 +63,7 @@ constexpr auto statements = [] {
     t[' '] = t[0x7f] = t['_'] = t['`'] = t[tk_fn] = t[tk_rem] = bad_token;
     t['@'] = bad_syntax;   // typed alone ('@%' is a variable): a mistake, not damage
     t[tk_eol] = next_line;
-    t[tk_xvar] = exec_assignment;
+    t[tk_xvar] = exec_variable_statement;   // EXIT and PRIVATE, else an assignment
     for (int c = tk_arrayvar; c <= tk_statindvar; ++c) t[c] = exec_assignment;
     t[tk_arrayref] = t[tk_arrayref2] = assign_element;
     t[tk_staticvar] = assign_staticvar;
@@ -314,11 +316,7 @@ void check_ateol() {
 
 void bad_syntax() { error(err_syntax); }
 
-void bad_token() {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error("statement");
-}
+void bad_token() { internal_error("statement"); }
 
 void store_value(lvalue destination, std::int32_t value, bool nostring) {
     switch (destination.type) {

@@ -32,6 +32,7 @@
 #include "statements/stack.h"
 #include "statements/statements.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -283,6 +284,16 @@ argument fetch_value() {
     return take_value();
 }
 
+// A structure argument, by reference: its record's two words.
+argument fetch_structure() {
+    argument a;
+    std::uint32_t layout = 0, data = 0;
+    structure_argument(layout, data);
+    a.ival = std::int32_t(layout);
+    a.array = data;
+    return a;
+}
+
 std::int32_t int_of(const argument& a) { return a.kind == item_int ? a.ival : to_int(a.fval); }
 double float_of(const argument& a) { return a.kind == item_int ? double(a.ival) : a.fval; }
 
@@ -322,6 +333,9 @@ void bind(lvalue formal, argument& a, bool ret, lvalue caller) {
             check_arena(address, 4, module_name);
             save_array(formal);
             put32(address, a.array);
+            break;
+        case vt_struct:
+            bind_structure(address, std::uint32_t(a.ival), a.array);
             break;
         case vt_intbyteptr: {
             std::int32_t v = int_of(a);
@@ -384,15 +398,16 @@ void push_oneparm(waddr formal, int n, waddr name, const given_arguments* given)
     bool ret = (type & vt_return_flag) != 0;
     lvalue caller{vt_nothing, 0};
     argument a;
+    const bool structure = (type & ~vt_return_flag) == vt_struct;
     if (given != nullptr && std::uint32_t(n) <= given->count) {
         const given_argument& g = given->args[n - 1];
         a = g.a;
         caller = g.caller;
         basicvars.current = g.end;
     } else {
-        a = ret ? fetch_return(caller, n) : fetch_value();
+        a = structure ? fetch_structure() : ret ? fetch_return(caller, n) : fetch_value();
     }
-    int verdict = type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
+    int verdict = structure ? 0 : type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
     if (verdict != 0) {
         free_text(a);
         if (verdict == bad) internal_error(module_name);
@@ -943,6 +958,7 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
 // changed. The site is put together in locals and kept only when the call has gone through it
 // whole: the arguments' calls can compile and drop other sites.
 [[gnu::noinline]] frame_result first_call(waddr token, bool is_fn, frame_entry& entry) {
+    if (general_path_only) return frame_result::general;
     if (token < basicvars.program_start || token >= basicvars.top) return frame_result::general;
     const std::uint32_t index = token & (site_count - 1);
     {
@@ -995,6 +1011,7 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
             q.link = both(next, type);
             q.address = get32(formal + fp_address);
             if ((next == null_addr) != (n == count - 1)) return give_up(true);
+            if ((type & ~vt_return_flag) == vt_struct) return give_up(true);   // the general way binds them
             q.slot = type == vt_intword ? slot_int : type == vt_float ? slot_float : slot_other;
             if (q.slot != slot_other && !in_arena(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
             q.save = (type & vt_return_flag) != 0 ? 28 : local_entry_size;
@@ -1116,6 +1133,7 @@ fn_attempt fn_pair_attempts[fn_pair_count];
 
 // Makes the pair at `q` when the expression there has that shape and both calls have sites.
 [[gnu::noinline]] void make_fn_pair(waddr q) {
+    if (general_path_only) return;
     fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
     if (attempt.position == q && attempt.generation == fast_generation && attempt.tries >= fn_pair_tries) return;
     auto give_up = [q](bool for_good) {

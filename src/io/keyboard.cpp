@@ -28,11 +28,14 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/tolvan.h"
+#include "io/redirected_input.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
 #include "screen/screen.h"
 
 namespace {
+
+bool escape_key_on = true;   // *ESC ON: the Escape key interrupts
 
 constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
 constexpr int escape_key = 27;
@@ -224,6 +227,7 @@ int read_terminal_key(int ms) {
         if (c != escape_key) return c;
         int scan = read_escape_sequence();
         if (scan < 0) {
+            if (!escape_key_on) return escape_key;
             basicvars.escape_flag = 1;
             return -1;
         }
@@ -479,7 +483,15 @@ readstate edit_line(char* buffer, int size) {
                 ed.delete_here();
             }
             break;
-        case 4: ed.delete_here(); break;
+        case 4:
+            if (ed.line.empty()) {
+                // Ctrl-D on an empty line is the end of the input, as at a shell's prompt.
+                emulate_newline();
+                buffer[0] = 0;
+                return read_eof;
+            }
+            ed.delete_here();
+            break;
         case 2:
             if (ed.place > 0) {
                 ed.place--;
@@ -525,7 +537,9 @@ readstate edit_line(char* buffer, int size) {
 }
 
 // The Escape key, taken in while a program runs.
-void escape_pressed() { basicvars.escape_flag = 1; }
+void escape_pressed() {
+    if (escape_key_on) basicvars.escape_flag = 1;
+}
 
 // Closing the window ends Tolvan the orderly way, files closed.
 void window_closed() { exit_interpreter(0); }
@@ -553,6 +567,8 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
+void set_escape_key(bool on) { escape_key_on = on; }
+
 bool keyboard_interactive() { return keys_at_hand(); }
 
 void poll_escape() {
@@ -560,12 +576,27 @@ void poll_escape() {
     if (basicvars.escape_flag) error(err_escape);
 }
 
+// The next byte of redirected standard input for GET and INKEY, within `ms` milliseconds (-1:
+// for ever): the byte, or -1 when none came in time or the input has ended (`at_end` tells which).
+int redirected_key(int ms, bool& at_end) {
+    active_console().flush();
+    int c = redirected_byte(ms);
+    if (c == input_interrupted || basicvars.escape_flag) error(err_escape);
+    at_end = c == input_end;
+    return c < 0 ? -1 : c;
+}
+
 std::int32_t emulate_get() {
-    if (!keys_at_hand()) error(err_unsupported);
+    bool at_end = false;
+    if (!keys_at_hand()) {
+        int c = redirected_key(-1, at_end);
+        if (c < 0) error(err_inputend);
+        return c;
+    }
     bool held = false;
     int key = next_key(-1, &held);
     if (basicvars.escape_flag) error(err_escape);
-    if (key < 0) error(err_escape);   // the terminal has gone
+    if (key < 0) error(err_inputend);   // the terminal has gone
     return deliver(key, held);
 }
 
@@ -574,8 +605,11 @@ std::int32_t emulate_inkey(std::int32_t n) {
         if (n == -256) return 250;
         error(err_unsupported);
     }
-    if (!keys_at_hand()) error(err_unsupported);
     if (n > 32767) n = 32767;
+    if (!keys_at_hand()) {
+        bool at_end = false;
+        return redirected_key(n * 10, at_end);
+    }
     bool held = false;
     int key = next_key(n * 10, &held);
     if (basicvars.escape_flag) error(err_escape);
@@ -594,24 +628,12 @@ readstate emulate_readline(char* buffer, int size) {
     if (buffer == nullptr || size <= 0) return read_eof;
     if (!keys_at_hand()) {
         active_console().flush();
-        if (std::fgets(buffer, size, stdin) == nullptr) {
-            buffer[0] = 0;
-            // The interrupt key breaks off the read: that is Escape, not the end of the input.
-            if (basicvars.escape_flag) {
-                std::clearerr(stdin);
-                return read_escape;
-            }
-            return read_eof;
-        }
-        // A line longer than the buffer is cut there, as the editor refuses more characters;
-        // its rest is dropped so that it is never taken for the next line.
-        std::size_t n = std::strlen(buffer);
-        if (n > 0 && n + 1 == std::size_t(size) && buffer[n - 1] != '\n') {
-            int c;
-            while ((c = std::getchar()) != EOF && c != '\n') {
-            }
-        }
-        return read_ok;
+        // A line longer than the buffer is cut there, as the editor refuses more characters; its
+        // rest is dropped so that it is never taken for the next line. The interrupt key breaks
+        // off the read: that is Escape, not the end of the input.
+        int n = redirected_line(buffer, size);
+        if (n == input_interrupted) return read_escape;
+        return n == input_end ? read_eof : read_ok;
     }
     return edit_line(buffer, size);
 }

@@ -12,6 +12,9 @@ bool keyboard_interactive();
 // The Escape poll of a running program: first lets an open window handle its events when its
 // timer asks for it (window_attention), then raises "Escape" when it has been pressed.
 void poll_escape();
+// *ESC OFF / ON: with the Escape key off it is an ordinary key (code 27 to GET and INKEY) and
+// does not interrupt the program.
+void set_escape_key(bool on);
 std::int32_t emulate_get();
 std::int32_t emulate_inkey(std::int32_t n);
 void set_fn_string(int key, const char* text, int length);

@@ -654,7 +654,7 @@ void print_help() {
         if (std::strlen(text) >= sizeof buffer) error(err_linetoolong);
         std::snprintf(buffer, sizeof buffer, "%s", text);
     }
-    if (!amend_line(buffer, sizeof buffer)) error(err_escape);
+    if (!amend_line(buffer, sizeof buffer)) error(err_inputend);
     tokenize(buffer, basicvars.thisline, true);
     if (get_lineno(basicvars.thisline) == immediate_lineno)
         exec_thisline();

@@ -26,6 +26,7 @@
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -482,6 +483,8 @@ constexpr auto assign_table = [] {
     t[vt_intwordptr] = assign_intwordptr;
     t[vt_floatptr] = assign_floatptr;
     t[vt_dolstrptr] = assign_dolstrptr;
+    t[vt_struct] = assign_structure;
+    t[vt_zstrptr] = assign_zstring;
     return t;
 }();
 
@@ -498,6 +501,8 @@ constexpr auto assiplus_table = [] {
     t[vt_intwordptr] = assiplus_intwordptr;
     t[vt_floatptr] = assiplus_floatptr;
     t[vt_dolstrptr] = assiplus_dolstrptr;
+    t[vt_struct] = assiminus_badtype;
+    t[vt_zstrptr] = assiplus_zstring;
     return t;
 }();
 
@@ -514,6 +519,8 @@ constexpr auto assiminus_table = [] {
     t[vt_intwordptr] = assiminus_intwordptr;
     t[vt_floatptr] = assiminus_floatptr;
     t[vt_dolstrptr] = assiminus_badtype;
+    t[vt_struct] = assiminus_badtype;
+    t[vt_zstrptr] = assiminus_badtype;
     return t;
 }();
 
@@ -780,11 +787,14 @@ constexpr auto pseudovars = [] {
     return t;
 }();
 
-// The operator after a resolved variable: '=', += or -=, else the "'=' missing" error.
+// The operator after a resolved variable: '=', += or -=; 0 for a compound operator, which the
+// general assignment does; else the "'=' missing" error.
 std::uint8_t assignment_operator(waddr p) {
     std::uint8_t op = byte_at(p);
-    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]]
+    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]] {
+        if (compound_operator(p) != 0) return 0;
         error(err_eqmiss);
+    }
     return op;
 }
 
@@ -807,9 +817,11 @@ void exec_assignment() {
         check_ateol();
         pick(op == tk_pluseq ? assiplus_table : assiminus_table, place.type)(place.address);
     } else {
-        error(err_eqmiss);
+        compound_assignment(place);
     }
 }
+
+void assign_to_place(const lvalue& place) { pick(assign_table, place.type)(place.address); }
 
 namespace {
 
@@ -898,6 +910,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     std::uint32_t v;
     fast_number fast;
@@ -929,6 +942,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     double v;
     fast_number fast;
@@ -957,6 +971,7 @@ void assign_stringvar() {
     waddr a = get_address(basicvars.current);
     check_arena(a, string_descriptor_size, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     if (op == tk_minuseq) error(err_badarith);
     basicvars.current += 6;
     expression();
@@ -978,6 +993,7 @@ namespace {
         internal_error(module_name);
     waddr a = static_value(int(index));
     std::uint8_t op = assignment_operator(basicvars.current + 2);
+    if (op == 0) return exec_assignment();
     basicvars.current += 3;
     fast_number fast;
     if (fast_expression(fast)) {

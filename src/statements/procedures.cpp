@@ -30,6 +30,7 @@
 #include "statements/flow_internal.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -92,6 +93,9 @@ void make_local(lvalue place) {
             check_write(address, 1);
             save_int(place, byte_at(address));
             set_byte(address, 0);
+            break;
+        case vt_struct:
+            make_local_structure(address);
             break;
         case vt_intwordptr:
             save_int(place, get_integer(address));
@@ -242,6 +246,7 @@ void call_procedure(waddr token, bool from_on, bool bound = false) {
 
 // Keeps the form of the plain LOCAL statement at `position`, which ends at `after`.
 [[gnu::noinline]] void keep_local_form(waddr position, waddr after, const local_var* vars, std::uint32_t count) {
+    if (general_path_only) return;
     if (local_pool.size() > local_pool_limit) forget_call_forms();
     std::uint32_t index = position & (local_form_count - 1);
     local_form& l = local_forms[index];

@@ -198,6 +198,8 @@ void restore_local() {
     std::int32_t length = gets32(e + local_value + sd_length);
     waddr text = get32(e + local_value + sd_text);
     drop(entrysize[item_local]);
+    if ((type & ~0x1f) == vt_private_flag) [[unlikely]]
+        return restore_private(type & 0x1f, address, word, text);
     switch (type & 0x1f) {
     case vt_intword:
     case vt_intarray:
@@ -208,6 +210,12 @@ void restore_local() {
     case vt_float:
         putdouble(checked_varaddr(address, 8), real);
         break;
+    case vt_struct: {   // the two words of a structure's record
+        waddr d = checked_varaddr(address, 8);
+        put32(d, word);
+        put32(d + 4, text);
+        break;
+    }
     case vt_stringdol: {
         waddr d = checked_varaddr(address, string_descriptor_size);
         if (length < 0 || length > max_string_length) corrupt();

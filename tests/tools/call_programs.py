@@ -2,14 +2,16 @@
 """call_programs.py - generates programs full of PROC and FN calls and runs them on two builds.
 
 Usage: tests/tools/call_programs.py --old OLD_BIN --new NEW_BIN [--count 2000] [--seed 1]
-                                    [--keep DIR]
+                                    [--keep DIR] [--general]
 Each program defines a few procedures and functions with formals of every kind (integer, float
 and string variables, integer and float arrays, RETURN parameters, formals named like the
 caller's variables), LOCAL variables, calls of other definitions in their bodies and in argument
 lists, one bounded recursion, errors raised inside calls (trapped by ON ERROR LOCAL in the body or
 by the main program's handler), and prints what it sees. Both builds run every program; the
 output and the exit status must be the same. Programs that differ are written to DIR (default
-a temporary folder) and listed; the exit status is 1 when any differ.
+a temporary folder) and listed; the exit status is 1 when any differ. With --general the old
+build runs with TOLVAN_GENERAL_PATH set (nothing decoded, every call made the general way), so
+that one build can be compared with its own general path: --old and --new may then be the same.
 """
 import argparse
 import os
@@ -210,10 +212,13 @@ class Gen:
         return "\n".join(lines) + "\n"
 
 
-def run(binary, path):
+def run(binary, path, general=False):
+    env = dict(os.environ)
+    if general:
+        env["TOLVAN_GENERAL_PATH"] = "1"
     try:
         p = subprocess.run([binary, "-quit", path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                           stdin=subprocess.DEVNULL, timeout=20)
+                           stdin=subprocess.DEVNULL, timeout=20, env=env)
         return p.returncode, p.stdout
     except subprocess.TimeoutExpired:
         return "timeout", b""
@@ -226,6 +231,7 @@ def main():
     ap.add_argument("--count", type=int, default=2000)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", default=None)
+    ap.add_argument("--general", action="store_true", help="run --old with TOLVAN_GENERAL_PATH set")
     opts = ap.parse_args()
     keep = opts.keep or tempfile.mkdtemp(prefix="calls-")
     os.makedirs(keep, exist_ok=True)
@@ -237,7 +243,7 @@ def main():
             path = os.path.join(tmp, "p.bas")
             with open(path, "w") as f:
                 f.write(text)
-            old, new = run(opts.old, path), run(opts.new, path)
+            old, new = run(opts.old, path, opts.general), run(opts.new, path)
             if b"error " in old[1]:
                 errors += 1
             if old != new:

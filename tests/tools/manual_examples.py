@@ -31,16 +31,21 @@ REFERENCE = ("statements", "functions", "commands")
 
 
 def write_case(folder, index, example, manual_dir):
-    path, line, kind, options, body, expected, expected_options = example
+    path, line, kind, options, body, expected, expected_options, typed = example
     stem = "ex%04d" % index
     if kind == "basic":
         program = list(body)
         opts = dict(o.split("=", 1) for o in options.split() if "=" in o)
+        if "headless" in options.split():
+            program.append("REM display: headless")
         if "golden" in opts:
             program.append("REM display: golden")
             shutil.copy(os.path.join(manual_dir, opts["golden"]), os.path.join(folder, stem + ".png"))
         with open(os.path.join(folder, stem + ".bas"), "w", encoding="utf-8") as f:
             f.write("\n".join(program) + "\n")
+        if typed is not None:
+            with open(os.path.join(folder, stem + ".in"), "w", encoding="utf-8") as f:
+                f.write("".join(l + "\n" for l in typed))
         with open(os.path.join(folder, stem + ".out"), "w", encoding="utf-8") as f:
             f.write("".join(l + "\n" for l in expected))
         status = dict(o.split("=", 1) for o in expected_options.split() if "=" in o).get("status")
@@ -74,13 +79,35 @@ def coverage_problems(manual_dir):
     return problems
 
 
+def error_table_problems(manual_dir):
+    """Every message of the interpreter's error table is in the errors chapter, with its ERR."""
+    with open(os.path.join(SOURCE, "src", "core", "errors.cpp"), encoding="latin-1") as f:
+        table = re.findall(r'\{(\d+), (\d), (\d+), "((?:[^"\\]|\\.)*)"\}', f.read())
+    chapter = [p for p in manual.manual_files(manual_dir) if p.endswith("-errors.md")]
+    if not chapter:
+        return ["the manual has no errors chapter (NN-errors.md)"]
+    with open(chapter[0], encoding="utf-8") as f:
+        text = f.read()
+    problems = []
+    for number, kind, err, message in table:
+        if number == "0":
+            continue
+        message = message.replace('\\"', '"').replace("\\\\", "\\")
+        message = re.sub(r"%[0-9]*[sc]", "<name>", message)
+        message = re.sub(r"%[0-9]*[dx]", "<n>", message).replace("|", "\\|")
+        if f"| {err} |" not in text or f"| {message} |" not in text:
+            problems.append(f"{os.path.basename(chapter[0])}: error {number} (ERR {err}) "
+                            f"'{message}' is not in the table")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tolvan", required=True)
     parser.add_argument("--manual", default=os.path.join(SOURCE, "doc", "manual"))
     args = parser.parse_args()
     examples = manual.examples(args.manual)
-    problems = coverage_problems(args.manual)
+    problems = coverage_problems(args.manual) + error_table_problems(args.manual)
     with tempfile.TemporaryDirectory() as folder:
         where = {}
         for index, example in enumerate(examples, 1):
@@ -98,7 +125,7 @@ def main():
             print(line)
     for problem in problems:
         print(problem)
-    print(f"{len(examples)} examples of the manual run; {len(problems)} entries without one")
+    print(f"{len(examples)} examples of the manual run; {len(problems)} problems with its coverage")
     return 1 if run.returncode != 0 or problems else 0
 
 

@@ -79,7 +79,7 @@
 1310 REM expect:         12 26
 1320 REM expect: aaa3
 1330 REM expect:        693
-1340 REM expect: -2147483548
+1340 REM expect: trapped 20 Number is out of range at 190
 1350 REM expect: trapped 6 Type mismatch: string wanted for PROC/FN parameter no. 1 at 210
 1360 REM expect: trapped 6 Type mismatch: string wanted for PROC/FN parameter no. 3 at 230
 1370 REM expect: trapped 6 Type mismatch: number wanted for PROC/FN parameter no. 4 at 250
