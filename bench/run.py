@@ -3,7 +3,7 @@
 
 Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4] [--only tak,hanoi,...]
 For every NAME.bas with a NAME.py beside it (and a NAME.lua, used when Lua is installed), prints
-the median wall time of each and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
+the median wall time of each (a first line "REM options: -size 32m" gives Tolvan options) and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
 is faster), then the geometric means of the ratios. It also checks all print the same output.
 The Lua columns are left out, with a note, when the Lua interpreter cannot be found.
 """
@@ -55,6 +55,14 @@ def wordcount_arguments(folder):
 BENCH_ARGUMENTS = {"wordcount": wordcount_arguments}
 
 
+def tolvan_options(bas):
+    """Words from a "REM options: ..." line at the top of a benchmark (a larger -size, say)."""
+    with open(bas, encoding="latin-1") as f:
+        first = f.readline()
+    marker = "REM options:"
+    return first.split(marker, 1)[1].split() if marker in first else []
+
+
 def geomean(values):
     return math.exp(sum(math.log(v) for v in values) / len(values)) if values else float("nan")
 
@@ -91,7 +99,7 @@ def main():
         t_times, p_times, l_times = [], [], []
         t_out = p_out = l_out = None
         for _ in range(opts.runs):
-            t, t_out = timed([opts.tolvan, "-quit", bas] + extra)
+            t, t_out = timed([opts.tolvan] + tolvan_options(bas) + ["-quit", bas] + extra)
             t_times.append(t)
             t, p_out = timed([sys.executable, py] + extra)
             p_times.append(t)
