@@ -591,7 +591,7 @@ area buffer::line_fill(int x, int y, std::uint8_t key, bool same, bool both_ways
     return area{left, y, right, y};
 }
 
-// A scan-line fill: each run of the region is found once (a bit per pixel of the clip rectangle
+// A scan-line fill: each run of the region is found once (a bit per pixel of the buffer
 // remembers the pixels taken), painted, and the first pixel of every run of the region touching
 // it above and below is kept to be looked at. However the region winds, the work and the seeds
 // kept are bounded by the pixels of the clip rectangle.
@@ -600,9 +600,12 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
     area filled{0, 0, -1, -1};
     if (c.empty() || x < c.left || x > c.right || y < c.top || y > c.bottom) return filled;
     if ((row(y)[x] == key) != same) return filled;
-    const std::size_t across = std::size_t(c.right - c.left + 1), down = std::size_t(c.bottom - c.top + 1);
-    std::vector<std::uint64_t> taken((across * down + 63) / 64, 0);
-    auto bit = [&](int px, int py) { return std::size_t(py - c.top) * across + std::size_t(px - c.left); };
+    // The marks are kept with the buffer, so that many small fills do not each clear a screen's
+    // worth; only the rows a fill reached are cleared after it.
+    std::vector<std::uint64_t>& taken = fill_marks;
+    const std::size_t across = std::size_t(w);
+    if (taken.size() != (std::size_t(w) * std::size_t(h) + 63) / 64) taken.assign((std::size_t(w) * std::size_t(h) + 63) / 64, 0);
+    auto bit = [&](int px, int py) { return std::size_t(py) * across + std::size_t(px); };
     auto in = [&](int px, int py) {
         std::size_t i = bit(px, py);
         if ((taken[i / 64] >> (i % 64)) & 1u) return false;
@@ -637,6 +640,8 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
         filled.top = std::min(filled.top, sy);
         filled.bottom = std::max(filled.bottom, sy);
     }
+    std::fill(taken.begin() + std::ptrdiff_t(bit(0, filled.top) / 64),
+              taken.begin() + std::ptrdiff_t((bit(0, filled.bottom + 1) + 63) / 64), 0);
     return filled;
 }
 

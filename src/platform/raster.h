@@ -119,6 +119,7 @@ private:
     int w = 0, h = 0;
     std::vector<std::uint8_t> pixels;
     area clip_area{0, 0, -1, -1};
+    std::vector<std::uint64_t> fill_marks;   // flood_fill's pixels taken: all clear between fills
 };
 
 // Copies the rectangle `from` of `src` (clipped to it) into a bare pixel array of dst_width x
