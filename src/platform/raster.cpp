@@ -1,6 +1,7 @@
 // raster.cpp - the raster kit: clipped drawing into a byte-per-pixel buffer.
-// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline), so that the
-// work is bounded by the clip rectangle however far off it the shape's corners lie.
+// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline; a dotted line
+// pixel by pixel along its major axis), so that the work is bounded by the clip rectangle however
+// far off it the shape's corners lie.
 //
 // A line from (x1,y1) to (x2,y2) lights, along its major axis, pixel i (0..major) at minor offset
 // floor((2*i*minor + major) / (2*major)): the nearest pixel, halves rounded away from the start.
@@ -326,17 +327,6 @@ std::uint8_t combine(action op, std::uint8_t p, std::uint8_t c, std::uint8_t mas
     case action::or_not: return std::uint8_t((p | ~c) & mask);
     }
     return p;
-}
-
-bool line_run_at(int x1, int y1, int x2, int y2, int y, int& x_from, int& x_to) {
-    if (y < std::min(y1, y2) || y > std::max(y1, y2)) return false;
-    edge e(x1, y1, x2, y2);
-    e.start(y);
-    std::int64_t from = 0, to = 0;
-    e.run(from, to);
-    x_from = int(from);
-    x_to = int(to);
-    return true;
 }
 
 buffer::buffer(int width, int height)

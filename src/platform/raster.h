@@ -129,8 +129,4 @@ private:
 area scale_copy(std::uint8_t* dst, int dst_width, int dst_height, int dx, int dy, const buffer& src, area from,
                 int xscale, int yscale);
 
-// The pixels of a line at one row, as the line operations draw them: false when the line does not
-// reach row y, else its run there is [x_from, x_to] (x_from <= x_to).
-bool line_run_at(int x1, int y1, int x2, int y2, int y, int& x_from, int& x_to);
-
 }  // namespace raster
