@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using waddr = std::uint32_t;   // an offset into basicvars.memory
 constexpr waddr null_addr = 0;
@@ -101,6 +102,15 @@ constexpr std::int32_t vt_proc = 32;
 constexpr std::int32_t vt_fn = 64;
 constexpr std::int32_t vt_procfn_marked = 128;
 constexpr std::int32_t vt_return_flag = 512;
+// Variable kinds of the later dialect's forms (see variables/structures.h): byte variables and
+// arrays (n&, g&()), structures (s{}) and arrays of structures (p{(n)}), and the lvalue of a
+// zero-terminated string at an address ($$p).
+constexpr std::int32_t vt_bytevar = 1;
+constexpr std::int32_t vt_struct = 6;
+constexpr std::int32_t vt_structarray = 7;
+constexpr std::int32_t vt_bytearray = 9;
+constexpr std::int32_t vt_zstrptr = 22;
+constexpr std::int32_t vt_private_flag = 1024;   // a LOCAL save entry of a PRIVATE variable
 
 // ---- Basic stack item kinds ----
 enum stack_item_kind : std::int32_t {
@@ -199,7 +209,9 @@ struct interp_state {
     std::int32_t print_width;          // WIDTH
     waddr def_scan_pos;                // where the search for the next DEF resumes
     std::int32_t load_line;            // text line being read from a file, 0 otherwise
-    waddr var_lists[hash_chains];      // hash chains of variables, arrays, PROCs and FNs
+    // Hash chains of the program's variables, arrays, PROCs and FNs: hash_chains of them at first,
+    // more (a multiple) as records are added (variables.cpp).
+    std::vector<waddr> var_lists = std::vector<waddr>(hash_chains, null_addr);
     char program_name[256];            // program last loaded or saved
     char file_name[256];               // file being read or written, for messages
     struct arg_node* arg_list;         // program arguments (ARGV$); first node is the program

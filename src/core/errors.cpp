@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/tolvan.h"
 #include "io/fileio.h"
+#include "platform/console.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
 #include "statements/stack.h"
@@ -170,6 +173,26 @@ constexpr error_entry errortable[] = {
     {144, 3, 0, "This build of the interpreter does not support gzipped programs"},
     {145, 1, 0, "Warning: floating point number format is not known"},
     {146, 2, 0, "%s"},
+    // The end of standard input (or Ctrl-D on an empty line) where a line or a key was wanted:
+    // trappable, with an ERR of its own, so that a filter can end cleanly in ON ERROR.
+    {147, 2, 223, "Have reached end of input"},
+    {148, 2, 26, "Cannot find structure '%s{}'"},
+    {149, 2, 26, "Cannot find member '%s' in structure '%s{}'"},
+    {150, 2, 14, "The structure '%s{}' has not been defined"},
+    {151, 2, 10, "Structure '%s{}' has already been created"},
+    {152, 2, 6, "Type mismatch: structure wanted"},
+    {153, 2, 6, "Type mismatch: structures of different layouts"},
+    {154, 2, 0, "The data of structure '%s{}' is out of range"},
+    {155, 2, 0, "The layout of structure '%s{}' has been overwritten"},
+    {156, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
+    {157, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
+    {158, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
+    {159, 2, 12, "PRIVATE found outside a PROC or FN"},
+    {160, 2, 214, "File not found"},
+    {161, 2, 196, "File exists"},
+    {162, 2, 189, "Access denied"},
+    {163, 2, 180, "Directory not empty"},
+    {164, 2, 204, "Bad name"},
 };
 static_assert(std::size(errortable) == error_count);
 
@@ -181,7 +204,17 @@ constexpr const char* no_error_notice = "No error has been reported yet";
 
 void sigint_handler(int) { basicvars.escape_flag = 1; }
 
-struct sigaction old_sigint;
+struct sigaction old_sigint, old_sigterm, old_sighup;
+
+// SIGTERM or SIGHUP, once it has come. The handler raises escape_flag as well, so that the
+// loops and the waits that already look for Escape notice it; error() (which every Escape
+// reaches) and the places that clear escape_flag then end Tolvan the orderly way.
+volatile std::sig_atomic_t ending_signal = 0;
+
+void ending_handler(int signal) {
+    ending_signal = signal;
+    basicvars.escape_flag = 1;
+}
 
 // The line holding p, or 0 when p is in no program or library line.
 std::int32_t line_of(waddr p) {
@@ -204,12 +237,17 @@ waddr error_position() {
     return basicvars.current_depth > 0 ? basicvars.saved_current[0] : p;
 }
 
+bool line_in_message = false;   // the message recorded last names its line itself (the internal error)
+
 void record(int number, std::va_list args) {
+    end_if_signalled();
     basicvars.escape_flag = 0;
+    line_in_message = number == err_broken;
     std::vsnprintf(errortext, errortext_size, errortable[number].message, args);
     error_seen = true;
     basicvars.error_number = errortable[number].basic_number;
     basicvars.error_line = line_of(error_position());
+    if (number == err_escape) announce_event(hook_event::escape);
 }
 
 bool in_table(int number) { return number >= 1 && number < error_count; }
@@ -255,10 +293,40 @@ waddr call_position(waddr from) {
     return from;
 }
 
+// Whether the report being written goes to standard error: an untrapped error's, when standard
+// output is not a terminal, so that the data a program writes stays clean.
+bool report_to_stderr = false;
+
+// Writes part of a report: on the screen, or on standard error (with plain line ends, standard
+// output flushed first so that the order holds when both go to one file). On a graphics display
+// the report is drawn there as well, for the person at the window.
+__attribute__((format(printf, 1, 2))) void report(const char* format, ...) {
+    char text[errortext_size + 512];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (!report_to_stderr) {
+        emulate_vdustr(text, 0);
+        return;
+    }
+    if (screen_on_display()) {
+        screen_display_only(true);
+        emulate_vdustr(text, 0);
+        screen_display_only(false);
+    }
+    active_console().flush();
+    std::string plain;
+    for (const char* p = text; *p != 0; ++p)
+        if (*p != '\r') plain += *p;
+    std::fputs(plain.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void print_location(waddr p) {
     const char* lib = find_libname(p);
-    if (lib != nullptr) emulate_printf(" in library '%s'\r\n", lib);
-    else emulate_printf("\r\n");
+    if (lib != nullptr) report(" in library '%s'\r\n", lib);
+    else report("\r\n");
 }
 
 }  // namespace
@@ -294,6 +362,7 @@ void internal_error(const char* module) { error(err_broken, line_of(error_positi
 
 void show_error(std::int32_t number, const char* text, int length) {
     basicvars.error_number = number;
+    line_in_message = false;
     if (length < 0) length = 0;
     std::size_t n = std::min<std::size_t>(std::size_t(length), errortext_size - 1);
     std::memcpy(errortext, text, n);
@@ -324,6 +393,10 @@ void handle_error(int kind) {
         } guard;
         emulate_vdu(6);
         emulate_vdu(4);
+        struct stderr_guard {
+            stderr_guard() { report_to_stderr = (basicvars.run_flags & rf_output_redirected) != 0; }
+            ~stderr_guard() { report_to_stderr = false; }
+        } to_stderr;
         print_details(true);
         if (basicvars.run_flags & rf_close_on_error) {
             // The note about the files closed must not become the last error: REPORT$, ERR and
@@ -358,6 +431,7 @@ void set_local_error() {
 }
 
 void clear_error() {
+    end_if_signalled();
     basicvars.error_handler = null_addr;
     basicvars.local_restart = 0;
     basicvars.escape_flag = 0;
@@ -368,30 +442,35 @@ const char* get_lasterror() { return error_seen ? errortext : no_error_notice; }
 void print_details(bool backtrace) {
     basicvars.print_count = 0;
     if (basicvars.error_line == 0) {
-        if (basicvars.load_line != 0) emulate_printf("[Line %d] %s\r\n", basicvars.load_line, errortext);
-        else emulate_printf("%s\r\n", errortext);
+        if (basicvars.load_line != 0) report("[Line %d] %s\r\n", basicvars.load_line, errortext);
+        else report("%s\r\n", errortext);
         return;
     }
     const char* kind = nullptr;
     const char* name = nullptr;
-    if (basicvars.proc_block != null_addr && call_name(basicvars.proc_block, kind, name))
-        emulate_printf("%s at line %d in %s%s", errortext, basicvars.error_line, kind, name);
-    else
-        emulate_printf("%s at line %d", errortext, basicvars.error_line);
+    const bool line_named = line_in_message;
+    if (basicvars.proc_block != null_addr && call_name(basicvars.proc_block, kind, name)) {
+        if (line_named) report("%s in %s%s", errortext, kind, name);
+        else report("%s at line %d in %s%s", errortext, basicvars.error_line, kind, name);
+    } else if (line_named) {
+        report("%s", errortext);
+    } else {
+        report("%s at line %d", errortext, basicvars.error_line);
+    }
     print_location(error_position());
     if (!backtrace || (basicvars.trace_flags & trace_calls_on_error) == 0 || basicvars.proc_block == null_addr) return;
-    emulate_printf("PROC/FN call trace:\r\n");
+    report("PROC/FN call trace:\r\n");
     waddr block = basicvars.proc_block;
     for (int count = 0; block != null_addr && count < 10; ++count) {
         if (!call_name(block, kind, name)) break;
         waddr from = call_position(get32(block + 4));
         waddr outer = get32(block);
         std::int32_t line = line_of(from);
-        if (line != 0) emulate_printf("  %s%s was called from line %d", kind, name, line);
-        else emulate_printf("  %s%s was called from the command line", kind, name);
+        if (line != 0) report("  %s%s was called from line %d", kind, name, line);
+        else report("  %s%s was called from the command line", kind, name);
         const char* okind = nullptr;
         const char* oname = nullptr;
-        if (outer != null_addr && call_name(outer, okind, oname)) emulate_printf(" in %s%s", okind, oname);
+        if (outer != null_addr && call_name(outer, okind, oname)) report(" in %s%s", okind, oname);
         print_location(from);
         block = outer;
     }
@@ -408,9 +487,24 @@ const char* find_libname(waddr p) {
 
 const char* procfn(waddr p) { return byte_at(p) == tk_proc ? "PROC" : "FN"; }
 
+void end_if_signalled() {
+    int signal = ending_signal;
+    if (signal == 0) [[likely]]
+        return;
+    ending_signal = 0;   // whatever the exit does on its way out, it is not started twice
+    basicvars.current = null_addr;   // the exit belongs to no line of the program
+    exit_interpreter(128 + signal);
+}
+
 void init_errors() {
     errortext[0] = 0;
     error_seen = false;
+    // Without SA_RESTART, so that a blocking read or wait is broken off and sees the flag.
+    struct sigaction ending{};
+    ending.sa_handler = ending_handler;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGTERM, &ending, &old_sigterm);
+    sigaction(SIGHUP, &ending, &old_sighup);
     if (basicvars.misc_flags & mf_trap_signals) {
         struct sigaction action{};
         action.sa_handler = sigint_handler;
@@ -420,5 +514,7 @@ void init_errors() {
 }
 
 void restore_handlers() {
+    sigaction(SIGTERM, &old_sigterm, nullptr);
+    sigaction(SIGHUP, &old_sighup, nullptr);
     if (basicvars.misc_flags & mf_trap_signals) sigaction(SIGINT, &old_sigint, nullptr);
 }

@@ -156,7 +156,25 @@ constexpr int err_oscli = 143;                    // OSCLI failed (%s)
 constexpr int err_nogzip = 144;                   // This build of the interpreter does not support gzipped programs
 constexpr int err_fpformat = 145;                 // Warning: floating point number format is not known
 constexpr int err_user = 146;                     // %s
-constexpr int error_count = 147;
+constexpr int err_inputend = 147;                 // Have reached end of input
+constexpr int err_structmiss = 148;               // Cannot find structure '%s{}'
+constexpr int err_nomember = 149;                 // Cannot find member '%s' in structure '%s{}'
+constexpr int err_structdims = 150;               // The structure '%s{}' has not been defined
+constexpr int err_dupstruct = 151;                // Structure '%s{}' has already been created
+constexpr int err_structwanted = 152;             // Type mismatch: structure wanted
+constexpr int err_structlayout = 153;             // Type mismatch: structures of different layouts
+constexpr int err_structaddr = 154;               // The data of structure '%s{}' is out of range
+constexpr int err_structbroken = 155;             // The layout of structure '%s{}' has been overwritten
+constexpr int err_bytewhole = 156;                // Type mismatch: an array of bytes cannot be used whole
+constexpr int err_nextmiss = 157;                 // Cannot find 'NEXT' matching this 'EXIT FOR'
+constexpr int err_untilmiss = 158;                // Cannot find 'UNTIL' matching this 'EXIT REPEAT'
+constexpr int err_private = 159;                  // PRIVATE found outside a PROC or FN
+constexpr int err_filenotfound = 160;             // File not found
+constexpr int err_fileexists = 161;               // File exists
+constexpr int err_accessdenied = 162;             // Access denied
+constexpr int err_dirnotempty = 163;              // Directory not empty
+constexpr int err_badname = 164;                  // Bad name
+constexpr int error_count = 165;
 
 enum error_kind { ek_none = 0, ek_warning = 1, ek_error = 2, ek_fatal = 3 };
 
@@ -185,6 +203,10 @@ void print_details(bool backtrace);
 const char* find_libname(waddr p);
 const char* procfn(waddr p);   // "PROC" or "FN" by the token at p
 void init_errors();
+// After SIGTERM or SIGHUP: leaves through exit_interpreter (files flushed and closed, the
+// screenshot written, the terminal restored) with status 128 + the signal's number. Called
+// wherever escape_flag is acted on or cleared; returns at once when no such signal has come.
+void end_if_signalled();
 void restore_handlers();
 // Looks up a row of the table (number already in range).
 const error_entry& error_row(int number);

@@ -14,6 +14,7 @@
 #include "expressions/fastexpr.h"
 #include "io/fileio.h"
 #include "io/print_input.h"
+#include "io/sound_statements.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
@@ -54,6 +55,7 @@ constexpr auto statements = [] {
     t.fill(bad_syntax);   // punctuation, constants, operators and keywords that cannot start one
     for (int c = 0x0e; c <= 0x0f; ++c) t[c] = bad_token;
     for (int c = 0x19; c <= 0x1f; ++c) t[c] = bad_token;
+    t[tk_bytevar] = t[tk_structref] = t[tk_bytearrayref] = exec_assignment;
     for (int c = '0'; c <= '9'; ++c) t[c] = bad_token;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = bad_token;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = bad_token;
@@ -61,7 +63,7 @@ constexpr auto statements = [] {
     t[' '] = t[0x7f] = t['_'] = t['`'] = t[tk_fn] = t[tk_rem] = bad_token;
     t['@'] = bad_syntax;   // typed alone ('@%' is a variable): a mistake, not damage
     t[tk_eol] = next_line;
-    t[tk_xvar] = exec_assignment;
+    t[tk_xvar] = exec_variable_statement;   // EXIT and PRIVATE, else an assignment
     for (int c = tk_arrayvar; c <= tk_statindvar; ++c) t[c] = exec_assignment;
     t[tk_arrayref] = t[tk_arrayref2] = assign_element;
     t[tk_staticvar] = assign_staticvar;
@@ -223,36 +225,6 @@ void exec_statements(waddr p) {
     }
 }
 
-namespace {
-
-// A single-line IF in an FN body whose condition has a short decoded form and whose branch goes
-// to a statement, as exec_singlif takes it: true with current at the branch taken; false, with
-// nothing changed, for exec_singlif to run it.
-[[gnu::always_inline]] inline bool fn_singlif() {
-    const waddr token = basicvars.current;
-    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5 || slot.shape == sh_walk || (basicvars.trace_flags & fast_trace_steps)) [[unlikely]]
-        return false;
-    basicvars.current = token + 5;
-    fast_number truth;
-    fast_short(slot, truth);
-    const waddr field = truth.i != 0 ? token + 1 : token + 3;
-    const waddr dest = field + get16(field);
-    if (!in_arena(dest, 1)) [[unlikely]] {
-        basicvars.current = token;
-        return false;
-    }
-    const std::uint8_t b = byte_at(dest);
-    if (b == tk_linenum || b == tk_xlinenum) [[unlikely]] {
-        basicvars.current = token;
-        return false;
-    }
-    basicvars.current = dest;
-    return true;
-}
-
-}  // namespace
-
 bool exec_fnstatements(waddr p, waddr frame, fast_number& result) {
     basicvars.current = p;
     // The '=' is run from here, and so are the commonest statements of short bodies, so that the
@@ -265,7 +237,7 @@ bool exec_fnstatements(waddr p, waddr frame, fast_number& result) {
             return false;
         }
         if (token == tk_eol) step_line();
-        else if (token != tk_singlif || !fn_singlif()) statements[token]();
+        else if (token != tk_singlif || !fast_singlif(basicvars.current)) statements[token]();
     }
 }
 
@@ -344,11 +316,7 @@ void check_ateol() {
 
 void bad_syntax() { error(err_syntax); }
 
-void bad_token() {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error("statement");
-}
+void bad_token() { internal_error("statement"); }
 
 void store_value(lvalue destination, std::int32_t value, bool nostring) {
     switch (destination.type) {

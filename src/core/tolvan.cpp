@@ -4,6 +4,7 @@
 #include "core/tolvan.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -23,6 +24,7 @@
 #include "os/os.h"
 #include "platform/console.h"
 #include "program/commands.h"
+#include "program/completion.h"
 #include "program/editor.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
@@ -149,7 +151,7 @@ void check_cmdline(int argc, char* argv[]) {
     };
     for (; n < argc && loadfile == nullptr; ++n) {
         const char* arg = argv[n];
-        if (arg[0] != '-') {
+        if (arg[0] != '-' || std::strcmp(arg, "-") == 0) {   // "-": the program is standard input
             loadfile = arg;
             basicvars.run_flags |= rf_run_at_start;
             continue;
@@ -170,6 +172,8 @@ void check_cmdline(int argc, char* argv[]) {
         } else if (second == 'c' || second == 'q' || (second == 'l' && third == 'o')) {
             const char* name = option_argument(arg, 1);
             if (name == nullptr) break;
+            // "-quit -- -name.bas": the word after "--" is the file, whatever it looks like
+            if (std::strcmp(name, "--") == 0 && (name = option_argument(arg, 1)) == nullptr) break;
             loadfile = name;
             basicvars.run_flags |= second == 'c' ? rf_run_at_start
                                  : second == 'q' ? rf_run_at_start | rf_quit_at_end : 0;
@@ -202,6 +206,10 @@ void check_cmdline(int argc, char* argv[]) {
     }
     for (; n < argc; ++n) add_arg(argv[n]);
     if (loadfile != nullptr) basicvars.arg_list->text = loadfile;
+    // A program run from the command line with standard input not a terminal ends Tolvan when
+    // it ends, as -quit does: what is left of the input is the program's data, never commands
+    // for the prompt. -load, and a person at a terminal, keep the prompt.
+    if ((basicvars.run_flags & rf_run_at_start) && !isatty(STDIN_FILENO)) basicvars.run_flags |= rf_quit_at_end;
 }
 
 void init2() {
@@ -218,6 +226,7 @@ void init2() {
         exit_interpreter(1);
     }
     init_commands();
+    init_completion();
     init_fileio();
     clear_program();
     basicvars.current = null_addr;
@@ -227,6 +236,10 @@ void init2() {
 
 void read_command() {
     if (keyboard_interactive()) emulate_vdu('>');
+    struct commands_guard {
+        commands_guard() { keyboard_reading_commands(true); }
+        ~commands_guard() { keyboard_reading_commands(false); }
+    } reading;
     if (!read_line(inputline, inputline_size)) exit_interpreter(0);
 }
 

@@ -29,6 +29,7 @@
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -287,6 +288,8 @@ void do_getword() { push_int(get_integer(indirect_address())); }
 void do_getfloat() { push_float(get_float(indirect_address())); }
 
 void do_getstring() {
+    if (byte_at(basicvars.current + 1) == '$') [[unlikely]]
+        return factor_zstring();
     std::uint32_t a = indirect_address();
     std::int32_t length = get_stringlen(a);   // bounded by the workspace: 0 outside it
     check_read(a, std::uint32_t(length));
@@ -389,6 +392,7 @@ void do_xvar() {
     waddr token = basicvars.current;
     waddr name = get_srcaddr(token);
     std::uint32_t length = skip_name(name) - name;
+    if (extended_name(name, length) && extended_factor()) return;
     waddr record = find_variable(name, length);
     std::uint8_t last = length > 0 ? byte_at(name + length - 1) : 0;
     if (record == null_addr) {
@@ -454,6 +458,10 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t[tk_intindvar] = do_indrefvar;
     t[tk_floatindvar] = do_indrefvar;
     t[tk_statindvar] = do_statindvar;
+    t[tk_bytevar] = factor_bytevar;
+    t[tk_structref] = factor_structure;
+    t[tk_bytearrayref] = factor_bytearray;
+    t['^'] = factor_addressof;
     t[tk_xprocfn] = do_pinned_xfunction;
     t[tk_procfn] = do_pinned_function;
     t[tk_intzero] = do_intzero;
@@ -472,6 +480,7 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t['-'] = do_unaryminus;
     t['?'] = do_getbyte;
     t['|'] = do_getfloat;
+    t['@'] = do_system_variable;
     t[tk_function] = exec_function;
     t[tk_mod] = fn_mod;
     t[tk_beats] = fn_beat;
@@ -651,12 +660,7 @@ void reset_opstack() {
     case item_strarraytemp: error(err_badarith);
     case item_int:
     case item_float: internal_error("evaluate");   // a number never needs this error
-    default:
-        std::fprintf(stderr, "Baditem = %d, sp = %p, safe=%p, opstop=%p\n", int(kind),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.stack_top)),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.safe_stack)),
-                     reinterpret_cast<void*>(std::uintptr_t(basicvars.operator_top)));
-        internal_error("evaluate");
+    default: internal_error("evaluate");
     }
 }
 
@@ -694,7 +698,7 @@ bool check_arrays(waddr a, waddr b) {
 }
 
 std::int32_t to_int(double value) {
-    // Truncation towards zero; anything outside the 32-bit range, and NaN, gives -2147483648.
-    if (value > -2147483649.0 && value < 2147483648.0) return std::int32_t(value);
-    return INT32_MIN;
+    // Truncation towards zero; NaN fails both comparisons.
+    if (value > -2147483649.0 && value < 2147483648.0) [[likely]] return std::int32_t(value);
+    error(err_range);
 }

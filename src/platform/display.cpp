@@ -4,6 +4,8 @@
 
 #include "platform/display.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +50,7 @@ std::vector<std::uint8_t> device::snapshot() const {
 
 std::unique_ptr<device> open_display() {
     const char* wanted = std::getenv("TOLVAN_DISPLAY");
-    if (wanted != nullptr && std::strcmp(wanted, "headless") == 0) return make_headless_display();
+    if (wanted != nullptr && strcasecmp(wanted, "headless") == 0) return make_headless_display();
     return make_window_display();
 }
 

@@ -38,6 +38,7 @@ constexpr std::array<bool, 32> legalow = [] {
     std::array<bool, 32> t{};
     for (int i = 0x01; i <= 0x0d; ++i) t[i] = true;
     for (int i = 0x10; i <= 0x18; ++i) t[i] = true;
+    for (int i = 0x1a; i <= 0x1c; ++i) t[i] = true;
     t[0x00] = t[0x1e] = t[0x1f] = true;
     return t;
 }();
@@ -48,7 +49,7 @@ const std::array<std::int8_t, 256> skiptable = [] {
     std::array<std::int8_t, 256> t{};
     t.fill(-1);
     constexpr std::int8_t low[32] = {0, 4, 1, 4, 4, 4, 4, 4, 4, 4, 4, 1, 4, 4, -1, -1,
-                                     0, 0, 1, 4, 0, 0, 8, 4, 4, -1, -1, -1, -1, -1, 4, 4};
+                                     0, 0, 1, 4, 0, 0, 8, 4, 4, -1, 4, 4, 4, -1, 4, 4};
     for (int i = 0; i < 32; ++i) t[i] = legalow[i] ? low[i] : -1;
     for (int c = 0x21; c < 0x7f; ++c) {
         bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -377,18 +378,52 @@ bool copy_token() {
     return false;
 }
 
+// The suffix of a name: "$", "%", "#", or "&" when no hexadecimal digit follows it (n&FF stays
+// n followed by &FF).
+void copy_suffix() {
+    if (cur() == '$' || cur() == '%' || cur() == '#' || (cur() == '&' && !is_hexdigit(cur(1)))) store(cur()), ++lp;
+}
+
+// A "." that starts a structure member after a name or a "}": one followed by a name that the
+// dialect would not have read as a number. ".e" and ".E" with no letter after them stay the
+// start of a number with an exponent, unless a suffix that no number can take follows.
+bool member_follows() {
+    if (cur() != '.' || !isidstart(cur(1))) return false;
+    if ((cur(1) == 'E' || cur(1) == 'e') && !is_letter(cur(2))) {
+        const int s = cur(2);
+        return s == '#' || (s == '%' && cur(3) != '0' && cur(3) != '1') || (s == '&' && !is_hexdigit(cur(3)));
+    }
+    return true;
+}
+
+// ".name" after a name or "}": each member is kept as a name of its own, never a keyword.
+void copy_members() {
+    while (member_follows()) {
+        store('.');
+        ++lp;
+        store(tk_xvar);
+        store(cur());
+        ++lp;
+        copy_identifier_chars();
+        copy_suffix();
+    }
+}
+
 void copy_variable() {
     const unsigned char c = cur();
     if ((c == '@' || is_upper(c)) && cur(1) == '%' && cur(2) != '(' && cur(2) != '[') {
         store(c);   // a static variable: the letter and its "%"
         ++lp;
-    } else {
-        store(tk_xvar);
-        store(c);
+        store(cur());
         ++lp;
-        copy_identifier_chars();
+        return;
     }
-    if (cur() == '$' || cur() == '%') store(cur()), ++lp;
+    store(tk_xvar);
+    store(c);
+    ++lp;
+    copy_identifier_chars();
+    copy_suffix();
+    copy_members();
 }
 
 // Reads a line number; 0 with a warning when it is above the highest allowed.
@@ -494,6 +529,7 @@ void copy_other() {
     else if (c == ')' || (c == ']' && !firstitem)) close_bracket();
     lp += width;
     store(out);
+    if (c == '}') copy_members();
     if (c == ':') firstitem = true;
     else if (!is_blank(c)) firstitem = false;
 }
@@ -947,8 +983,9 @@ waddr skip_source(waddr p) {
 waddr skip_name(waddr p) {
     ++p;
     while (isidchar(byte_at(p))) ++p;
-    if (byte_at(p) == '$' || byte_at(p) == '%') ++p;
-    if (byte_at(p) == '(' || byte_at(p) == '[') ++p;
+    const std::uint8_t suffix = byte_at(p);
+    if (suffix == '$' || suffix == '%' || suffix == '#' || (suffix == '&' && !is_hexdigit(byte_at(p + 1)))) ++p;
+    if (byte_at(p) == '(' || byte_at(p) == '[' || byte_at(p) == '{') ++p;
     return p;
 }
 
@@ -959,7 +996,8 @@ void clear_varaddrs(waddr line) {
     waddr s = line + line_source;
     for (waddr p = span.exec; byte_at(p) != tk_eol; p = next_token(p, span)) {
         const std::uint8_t c = byte_at(p);
-        if (c == tk_xvar || (c >= tk_intvar && c <= tk_floatindvar)) {
+        if (c == tk_xvar || (c >= tk_intvar && c <= tk_floatindvar) || c == tk_bytevar || c == tk_structref ||
+            c == tk_bytearrayref) {
             s = find_item(s, span, [](std::uint8_t b) { return b == tk_xvar; }) + 1;
             if (c != tk_xvar) {
                 set_byte(p, tk_xvar);

@@ -34,6 +34,9 @@ constexpr std::uint8_t tk_floatone = 0x15;
 constexpr std::uint8_t tk_floatconst = 0x16;
 constexpr std::uint8_t tk_stringcon = 0x17;
 constexpr std::uint8_t tk_qstringcon = 0x18;
+constexpr std::uint8_t tk_bytevar = 0x1a;       // resolved byte variable: the value's offset
+constexpr std::uint8_t tk_structref = 0x1b;     // resolved structure: the variable record's offset
+constexpr std::uint8_t tk_bytearrayref = 0x1c;  // resolved byte array element: the record's offset
 constexpr std::uint8_t tk_xlinenum = 0x1e;
 constexpr std::uint8_t tk_linenum = 0x1f;
 

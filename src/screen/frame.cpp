@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "platform/console.h"
 #include "screen/screen_internal.h"
 #include "screen/screen.h"
 
@@ -22,7 +23,7 @@ raster::area cursor_pixels() {
     int right = left + st.xscale * 8 - 1;
     int top = st.cursmode == cursor_underline ? st.yoffset + (st.ytext + 1) * st.yscale * 8 - 1
                                               : st.yoffset + st.ytext * st.yscale * 8;
-    int bottom = st.cursmode == cursor_underline ? top : top + 7;
+    int bottom = st.cursmode == cursor_underline ? top : top + st.yscale * 8 - 1;
     int area_right = st.xoffset + st.screenwidth * st.xscale - 1;
     int area_bottom = st.yoffset + st.screenheight * st.yscale - 1;
     return raster::area{std::max(left, st.xoffset), std::max(top, st.yoffset), std::min(right, area_right),
@@ -70,8 +71,21 @@ bool open_graphics() {
     return true;
 }
 
+void no_graphics() {
+    // The dialect's error, and the first time one line that says how to get a display.
+    static bool hinted = false;
+    if (!hinted) {
+        hinted = true;
+        active_console().flush();
+        std::fputs("tolvan: no display to draw on: set DISPLAY for a window, or TOLVAN_DISPLAY=headless to draw "
+                   "without one\n",
+                   stderr);
+    }
+    error(err_nographics);
+}
+
 void switch_graphics() {
-    if (!open_graphics()) error(err_nographics);
+    if (!open_graphics()) no_graphics();
 }
 
 void switch_text() {
@@ -85,7 +99,7 @@ bool need_graphics() {
     start_if_needed();
     if (st.graphmode == console_only) return false;
     if (st.graphmode == console_pending) switch_graphics();
-    if (st.graphmode == graphics_failed) error(err_nographics);
+    if (st.graphmode == graphics_failed) no_graphics();
     return true;
 }
 
@@ -146,11 +160,19 @@ void load_palette() {
     if (st.device != nullptr) st.device->set_palette(0, st.palette.data(), display::palette_size);
 }
 
-// At exit, with TOLVAN_SCREENSHOT naming a file: what the display shows, cursor included.
+// At exit, with TOLVAN_SCREENSHOT naming a file: what the display shows, cursor included. When
+// there is nothing to write, standard error says so, so that a missing file is not a mystery.
 void write_screenshot() {
-    if (st.device == nullptr) return;
-    st.device->flush();
     const char* path = std::getenv("TOLVAN_SCREENSHOT");
+    if (st.device == nullptr || st.graphmode != graphics_on) {
+        if (path == nullptr || *path == '\0') return;
+        active_console().flush();
+        std::fprintf(stderr, "tolvan: no screenshot written to %s: %s\n", path,
+                     st.graphmode == graphics_failed ? "no display could be opened"
+                                                     : "the program never drew, so no display was opened");
+        return;
+    }
+    st.device->flush();
     if (path == nullptr || *path == '\0') return;
     std::string why;
     if (!display::write_png(path, st.device->snapshot(), vscrwidth, vscrheight, why))

@@ -32,6 +32,12 @@ void find_cursor();
 // edited, so that the line editor's moves match the terminal. (requested by keyboard)
 void follow_console_size();
 void set_cursor(bool insert);
+// Whether text goes to the graphics display (a window or a headless frame) rather than to the
+// console on standard output.
+bool screen_on_display();
+// While on, text drawn on the display is not also copied to the plain stream of a redirected
+// standard output (for a report that goes to standard error).
+void screen_display_only(bool on);
 
 // Modes and colours: MODE, COLOUR, GCOL and TINT in their several forms. Each acts as the
 // matching VDU codes do; `background` picks the background colour instead of the foreground.

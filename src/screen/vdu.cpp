@@ -40,6 +40,10 @@ constexpr std::array<std::uint8_t, 32> vdubytes = {
 
 bool drawing() { return st.graphmode == graphics_on; }
 
+// Text drawn on the display is copied to the plain stream as well, unless this is set (a report
+// that goes to standard error instead).
+bool display_only = false;
+
 // Brings the cursor of a terminal to (xtext, ytext).
 void place_cursor() {
     if (!st.plain && !drawing()) con().move_to(st.xtext, st.ytext);
@@ -89,7 +93,7 @@ void draw_text_char(int c) {
 
 // Down a line. On the plain stream only a real line feed (`lf`) writes anything.
 void cursor_down(bool lf = false) {
-    if (st.plain && lf) con().line_feed();
+    if (st.plain && lf && !display_only) con().line_feed();
     if (drawing()) {
         if (st.ytext < st.twinbottom) {
             st.ytext++;
@@ -248,12 +252,12 @@ void advance_text(int columns) {
 void write_char(int c) {
     if (st.vdu5mode) {
         draw_vdu5_char(c);
-        if (st.plain) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
         return;
     }
     if (drawing()) {
         draw_text_char(c);
-        if (st.plain) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
         st.xtext++;
         if (st.xtext > st.twinright) {
             st.xtext = st.twinleft;
@@ -350,7 +354,9 @@ void execute_code() {
     case 22: emulate_mode(st.vduqueue[0]); break;
     case 23:
         if (st.vduqueue[0] == 1) cursor_on_off(st.vduqueue[1]);
+        if (st.vduqueue[0] == 6) set_dot_pattern(&st.vduqueue[1]);
         if (st.vduqueue[0] == 17) set_tint_or_swap(st.vduqueue[1], st.vduqueue[2]);
+        if (st.vduqueue[0] >= 32) define_glyph(st.vduqueue[0], &st.vduqueue[1]);
         break;
     case 24: set_graphics_window(param16(0), param16(2), param16(4), param16(6)); break;
     case 25: emulate_plot(st.vduqueue[0], param16(1), param16(3)); break;
@@ -439,18 +445,18 @@ void clear_text_window() {
     home_cursor();
 }
 
-// A character at the graphics cursor: only its set bits, in the graphics foreground colour, cut
-// to the graphics window; 127 blanks the cell in the graphics background colour.
+// A character at the graphics cursor: only its set bits, in the graphics foreground colour and
+// action, cut to the graphics window; 127 blanks the cell in the graphics background's.
 void draw_vdu5_char(int c) {
     raster::buffer& b = st.modescreen;
     // A cell wholly off the mode screen draws nothing; its place is kept within reach of int.
     int x = int(std::clamp<std::int64_t>(st.xlast / st.xgupp, -8, b.width()));
     int y = int(std::clamp<std::int64_t>((std::int64_t(st.ygraphunits) - st.ylast - 1) / st.ygupp, -8, b.height()));
     if (c == 127) {
-        b.draw_rect(x, y, x + 7, y + 7, std::uint8_t(st.graph_physbackcol));
+        b.draw_rect(x, y, x + 7, y + 7, graphics_paint(true));
     } else {
         const std::uint8_t* g = glyph(c);
-        std::uint8_t fore = std::uint8_t(st.graph_physforecol);
+        raster::paint fore = graphics_paint(false);
         for (int r = 0; r < 8; r++) {
             for (int i = 0; i < 8; i++) {
                 if (g[r] & (0x80 >> i)) b.draw_point(x + i, y + r, fore);
@@ -493,8 +499,8 @@ bool init_screen() {
 }
 
 void end_screen() {
+    write_screenshot();
     if (st.graphmode == graphics_on) {
-        write_screenshot();
         switch_text();
         st.graphmode = console_pending;
     }
@@ -570,6 +576,10 @@ void emulate_printf(const char* format, ...) {
     if (std::size_t(n) >= buffer.size()) n = static_cast<int>(buffer.size() - 1);
     emulate_vdustr(buffer.data(), n);
 }
+
+bool screen_on_display() { return st.graphmode == graphics_on; }
+
+void screen_display_only(bool on) { display_only = on; }
 
 void emulate_newline() {
     emulate_vdu(13);

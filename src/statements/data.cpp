@@ -22,6 +22,7 @@
 #include "statements/statements.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -119,6 +120,11 @@ void dim_variable() {
     basicvars.current += 5;
     std::uint8_t last = byte_at(name + length - 1);
     waddr record = find_variable(name, length);
+    if (last == '{') {
+        if (record == null_addr) record = create_variable(name, length, null_addr);
+        dim_structure(record, local_storage_is_safe(record + vr_value));
+        return;
+    }
     if (last == '(' || last == '[') {
         if (record == null_addr) {
             record = create_variable(name, length, null_addr);

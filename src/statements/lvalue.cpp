@@ -16,6 +16,7 @@
 #include "expressions/evaluate.h"
 #include "program/tokens.h"
 #include "statements/assign.h"
+#include "variables/structures.h"
 #include "variables/variables.h"
 
 namespace {
@@ -58,11 +59,7 @@ void indirect_from(lvalue& destination, std::int32_t base) {
 
 [[noreturn]] void lv_syntax(lvalue&) { error(err_syntax); }
 
-[[noreturn]] void lv_badtoken(lvalue&) {
-    std::fprintf(stderr, "Bad token at %u, value=&%02x\n", unsigned(basicvars.current),
-                 unsigned(byte_at(basicvars.current)));
-    internal_error(module_name);
-}
+[[noreturn]] void lv_badtoken(lvalue&) { internal_error(module_name); }
 
 void do_staticvar(lvalue& destination) {
     destination.type = vt_intword;
@@ -173,7 +170,13 @@ void do_unaryind(lvalue& destination) {
     case '?': destination.type = vt_intbyteptr; break;
     case '!': destination.type = vt_intwordptr; break;
     case '|': destination.type = vt_floatptr; break;
-    default: destination.type = vt_dolstrptr; break;
+    default:
+        destination.type = vt_dolstrptr;
+        if (byte_at(basicvars.current + 1) == '$') {   // $$p: a zero-terminated string
+            destination.type = vt_zstrptr;
+            basicvars.current++;
+        }
+        break;
     }
     basicvars.current++;
     destination.address = std::uint32_t(eval_intfactor());
@@ -189,6 +192,9 @@ constexpr auto lvalue_table = [] {
     t.fill(lv_syntax);
     for (int c = 0x0e; c <= 0x0f; ++c) t[c] = lv_badtoken;
     for (int c = 0x19; c <= 0x1d; ++c) t[c] = lv_badtoken;
+    t[tk_bytevar] = lvalue_bytevar;
+    t[tk_structref] = lvalue_structure;
+    t[tk_bytearrayref] = lvalue_bytearray;
     for (int c = '0'; c <= '9'; ++c) t[c] = lv_badtoken;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] = lv_badtoken;
     for (int c = 'a'; c <= 'z'; ++c) t[c] = lv_badtoken;
@@ -216,6 +222,7 @@ void fix_address(lvalue& destination) {
     if (get16(token + 1) > token || !in_arena(name, 1)) [[unlikely]]
         internal_error(module_name);
     std::uint32_t length = skip_name(name) - name;
+    if (extended_name(name, length)) return extended_lvalue(destination);
     std::uint8_t last = byte_at(name + length - 1);
     bool is_array = last == '(' || last == '[';
     bool making_local = (basicvars.run_flags & rf_making_local) != 0;

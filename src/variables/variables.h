@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "core/basicdefs.h"
 
 // procfn_info: body (waddr), parameter count, single-integer flag, first formal_param.
@@ -19,6 +21,9 @@ inline waddr static_value(int index) { return basicvars.statics_base + 8 * std::
 void clear_varlists();
 waddr create_variable(waddr name, std::uint32_t length, waddr library);
 waddr find_variable(waddr name, std::uint32_t length);
+// The same for a name given as text (a structure "s{" looked up from "s.member"); `position` is
+// where the name is used, which decides the library whose variables come first.
+waddr find_variable_named(const std::string& text, waddr position);
 void define_array(waddr variable, bool on_stack);
 waddr find_fnproc(waddr name, std::uint32_t length);
 // The stored name of a variable record, for messages: "" when the record or its name link has

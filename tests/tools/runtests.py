@@ -16,6 +16,9 @@ is the last line of output and means exit status 1. Other directives in REMs:
                            from the run instead; look at it before committing it)
 A case may instead have NAME.out beside it, the whole expected output, and NAME.status.
 NAME.in, when present, is given as standard input; otherwise standard input is empty.
+The standard error stream of program and session cases is part of their output (both go to one
+pipe, as "2>&1" would send them), so that error reports, which go to standard error when the
+output is not a terminal, are compared in their place among the lines.
 
 Session cases (*.txt) are transcripts: a line starting "> " is typed at the prompt; every other
 line is expected output. Lines starting "#" are directives or comments:
@@ -31,7 +34,8 @@ installing. Lines starting "#> " are the whole expected standard output, in orde
 an empty line); the script's own exit status is expected to be 0, so a case that wants to see
 Tolvan's status echoes "$?". They run with TOLVAN set to the interpreter, its folder first on
 PATH (so "#!/usr/bin/env -S tolvan" finds it), TOLVAN_BUILD its build folder and TOLVAN_SOURCE
-the source tree.
+the source tree. Every case runs with SDL's silent audio driver; sound is checked by writing
+TOLVAN_AUDIO files and measuring them (tests/tools/wav_check.py).
 
 An internal error is never the right answer to a sound program: a case whose output or standard
 error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
@@ -64,9 +68,10 @@ DIRECTIVE_RE = re.compile(r"REM (args|options|status|display): ?(.*)$")
 SCREENSHOT = "tolvan-screenshot.png"
 
 
-def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot=None):
+def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot=None, merge=False):
     """display: "headless" to keep the display in memory; screenshot: a list that receives the
-    bytes of the PNG written at exit (None when none was written)."""
+    bytes of the PNG written at exit (None when none was written); merge: standard error goes
+    into the same pipe as standard output (the stderr returned is then empty)."""
     with tempfile.TemporaryDirectory(prefix="tolvan-test-") as work:
         for entry in os.listdir(folder):
             src = os.path.join(folder, entry)
@@ -76,14 +81,19 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
                 shutil.copytree(src, os.path.join(work, entry))
         env = dict(os.environ)
         env.pop("EDITOR", None)
+        env.pop("VISUAL", None)
         env["TOLVAN_TEST"] = "1"
+        env["SDL_AUDIODRIVER"] = "dummy"   # sound is measured from TOLVAN_AUDIO files, never heard
         env.pop("TOLVAN_DISPLAY", None)
         # No case opens a window, even run from a desktop: graphics are headless or unavailable.
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
             env.pop(name, None)
         env.pop("TOLVAN_SCREENSHOT", None)
+        # The prompt's history file goes into the case's folder, never the user's own.
+        env["XDG_STATE_HOME"] = os.path.join(work, "state")
         if display is not None:
             env["TOLVAN_DISPLAY"] = display
+        if screenshot is not None:
             env["TOLVAN_SCREENSHOT"] = os.path.join(work, SCREENSHOT)
         command = [tolvan] + args
         if script is not None:
@@ -94,13 +104,14 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
             command = ["bash", script]
         try:
             proc = subprocess.run(command, input=stdin_bytes, stdout=subprocess.PIPE,
-                                  stderr=subprocess.PIPE, cwd=work, timeout=TIMEOUT, env=env)
+                                  stderr=subprocess.STDOUT if merge else subprocess.PIPE,
+                                  cwd=work, timeout=TIMEOUT, env=env)
         except subprocess.TimeoutExpired:
             return None, b"", b"timed out"
         if screenshot is not None:
             shot = os.path.join(work, SCREENSHOT)
             screenshot.append(open(shot, "rb").read() if os.path.exists(shot) else None)
-        return proc.returncode, proc.stdout, proc.stderr
+        return proc.returncode, proc.stdout, proc.stderr or b""
 
 
 def read_png(data):
@@ -243,7 +254,8 @@ def program_case(tolvan, path):
             stdin_bytes = f.read()
     shots = []
     code, out, err = run(tolvan, options + [os.path.basename(path)] + args, stdin_bytes, folder,
-                         display=None if display is None else "headless", screenshot=shots)
+                         display=None if display is None else "headless",
+                         screenshot=shots if display == "golden" else None, merge=True)
     problem = check(path, code, out, err, expected, line_of, status)
     if problem is None and display == "golden":
         problem = compare_images(base + ".png", shots[0])
@@ -296,7 +308,7 @@ def session_run(tolvan, path, folder, numbered_lines):
             expected.append(line)
             line_of.append(n)
     stdin_bytes = "".join(t + "\n" for t in typed).encode("latin-1")
-    code, out, err = run(tolvan, args, stdin_bytes, folder, display=display)
+    code, out, err = run(tolvan, args, stdin_bytes, folder, display=display, merge=True)
     if not banner and code is not None:
         text = out.decode("latin-1").split("\n")
         for i, line in enumerate(text):
@@ -337,8 +349,9 @@ def check(path, code, out, err, expected, line_of, status):
         problem += "\n    stderr: " + err.decode("latin-1", "replace").strip()[:500]
     if code is not None and code < 0:
         problem = (problem or f"{path}:") + f"\n    killed by signal {-code}"
-    if err and b"runtime error" in err or b"AddressSanitizer" in err:
-        problem = (problem or f"{path}: sanitizer report") + "\n    " + err.decode("latin-1", "replace")[:2000]
+    report = err + out
+    if b"runtime error" in report or b"AddressSanitizer" in report:
+        problem = (problem or f"{path}: sanitizer report") + "\n    " + report.decode("latin-1", "replace")[:2000]
     return problem
 
 

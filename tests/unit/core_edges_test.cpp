@@ -143,7 +143,7 @@ TEST(ErrorTable, ANumberOutsideTheTableBecomesTheInternalError) {
     basicvars.current = null_addr;
     basicvars.error_handler = null_addr;
     basicvars.run_flags &= ~rf_quit_at_end;
-    for (int n : {0, 147, -1, 100000}) {
+    for (int n : {0, error_count, -1, 100000}) {
         try {
             error(n);
         } catch (const basic_unwind&) {

@@ -1,4 +1,4 @@
 10 INPUT A
 20 PRINT ;A :REM expect: ?1
 30 INPUT B
-40 REM expect error: ?Escape at line 30
+40 REM expect error: ?Have reached end of input at line 30

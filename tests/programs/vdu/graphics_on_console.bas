@@ -7,4 +7,5 @@
 70 REM a graphics window set before the display opens is kept for it
 75 VDU 24,100;100;50;50;:PRINT ;VDU 128 :REM expect: 25
 80 MOVE 100,100
+85 REM expect: tolvan: no display to draw on: set DISPLAY for a window, or TOLVAN_DISPLAY=headless to draw without one
 90 REM expect error: This version of the interpreter does not support graphics at line 80

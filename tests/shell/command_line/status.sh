@@ -6,7 +6,7 @@ printf 'ON ERROR PRINT "trapped: "; REPORT$ : QUIT 4\nERROR 99, "bad thing"\n' >
 tolvan -quit ends.bas; echo "status $?"
 #> done
 #> status 0
-tolvan -quit fails.bas; echo "status $?"
+tolvan -quit fails.bas 2>&1; echo "status $?"
 #> before
 #> Division by zero at line 2
 #> status 1
@@ -23,13 +23,17 @@ printf 'PRINT 1/0\n' | tolvan >/dev/null; echo "status $?"
 printf 'QUIT 3\n' | tolvan >/dev/null; echo "status $?"
 #> status 3
 # a missing program: the message, then status 1 with -quit (the prompt without it)
-tolvan -quit none.bas; echo "status $?"
+tolvan -quit none.bas 2>&1; echo "status $?"
 #> Cannot find file 'none.bas'
 #> status 1
-# Messages and error reports are screen output, on the standard output like the program's own;
-# the standard error stream stays empty.
-tolvan -quit fails.bas 2>err.txt >out.txt; echo "status $?"; cat out.txt; wc -c <err.txt
+# When the standard output is not a terminal, the report of an error that nothing trapped goes to
+# the standard error stream, so that the output holds only the program's data; the output is
+# flushed first, so that both in one file keep their order.
+tolvan -quit fails.bas 2>err.txt >out.txt; echo "status $?"; cat out.txt; echo "--"; cat err.txt
 #> status 1
 #> before
+#> --
 #> Division by zero at line 2
-#> 0
+tolvan -quit fails.bas >both.txt 2>&1; cat both.txt
+#> before
+#> Division by zero at line 2

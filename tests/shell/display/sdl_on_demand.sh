@@ -14,12 +14,13 @@ for library in /nonexistent/libSDL2-2.0.so.0 libpng16.so.16; do
     env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u TOLVAN_DISPLAY DISPLAY=:9999 TOLVAN_SDL=$library \
         "$TOLVAN" -quit prog.bas 2>err.txt; echo "status $?"
     grep -c "^tolvan: no window: libSDL2 cannot be loaded (.*$library.*)" err.txt
+    grep -c "^This version of the interpreter does not support graphics at line 20" err.txt
 done
 #> SDL not loaded
-#> This version of the interpreter does not support graphics at line 20
 #> status 1
 #> 1
+#> 1
 #> SDL not loaded
-#> This version of the interpreter does not support graphics at line 20
 #> status 1
+#> 1
 #> 1

@@ -14,8 +14,9 @@ TOLVAN_DISPLAY=headless TOLVAN_SCREENSHOT=piped.png "$TOLVAN" -quit prog.bas | c
 test -s piped.png && echo "screenshot written"
 #> screenshot written
 # Without a display the first drawing fails and the text stays on the console.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u TOLVAN_DISPLAY "$TOLVAN" -quit prog.bas | cat; echo "status ${PIPESTATUS[0]}"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u TOLVAN_DISPLAY "$TOLVAN" -quit prog.bas 2>&1 | cat; echo "status ${PIPESTATUS[0]}"
 #> on the console
+#> tolvan: no display to draw on: set DISPLAY for a window, or TOLVAN_DISPLAY=headless to draw without one
 #> This version of the interpreter does not support graphics at line 20
 #> status 1
 # On a terminal (tmux, with a server of its own).

@@ -33,18 +33,18 @@ wait
 printf '1' | "$TOLVAN" -quit /dev/stdin; echo "status $?"
 #> status 0
 # an empty pipe is an empty file; a gzipped program through a pipe is refused
-: | "$TOLVAN" -quit /dev/stdin; echo "status $?"
+: | "$TOLVAN" -quit /dev/stdin 2>&1; echo "status $?"
 #> Basic program file '/dev/stdin' is empty
 #> status 1
-printf 'PRINT 1\n' | gzip | "$TOLVAN" -quit /dev/stdin; echo "status $?"
+printf 'PRINT 1\n' | gzip | "$TOLVAN" -quit /dev/stdin 2>&1; echo "status $?"
 #> This build of the interpreter does not support gzipped programs
 #> status 1
 # a directory cannot be read as a program
 mkdir adir
-"$TOLVAN" -quit adir; echo "status $?"
+"$TOLVAN" -quit adir 2>&1; echo "status $?"
 #> Could not read file 'adir'
 #> status 1
 # a file that never ends is given up once it is larger than any program could be
-"$TOLVAN" -quit /dev/zero; echo "status $?"
+"$TOLVAN" -quit /dev/zero 2>&1; echo "status $?"
 #> The interpreter has run out of memory
 #> status 1

@@ -8,7 +8,7 @@ chmod 640 prog.bas
     for i in $(seq 10 10 1000); do echo "$i REM a line long enough to fill a few kilobytes of text"; done
     echo 'SAVE "prog.bas"'
 } > typed.txt
-( trap '' XFSZ; ulimit -f 2; tolvan < typed.txt | tail -n 1 )
+( trap '' XFSZ; ulimit -f 2; tolvan < typed.txt 2>&1 | tail -n 1 )
 cat prog.bas
 ls prog.bas*
 #> Could not finish writing to file 'prog.bas'

@@ -1,11 +1,11 @@
 # A word-count script run the ways a user would: on files named after it, on a pipe, and on a file
-# that is not there (its own exit status); it reads standard input to the end by catching Escape.
+# that is not there (its own exit status); it reads standard input to the end by catching the end-of-input error (ERR 223).
 cat > wc.bas <<'BAS'
 #!/usr/bin/env -S tolvan -quit
 REM Count lines, words and characters of standard input, or of the files named
 l%=0 : w%=0 : c%=0
 IF ARGC>0 THEN FOR I%=1 TO ARGC : PROCcount(ARGV$ I%) : NEXT : QUIT 0
-ON ERROR IF ERR=17 THEN PROCshow("") : QUIT 0 ELSE PRINT REPORT$ : QUIT 1
+ON ERROR IF ERR=223 THEN PROCshow("") : QUIT 0 ELSE PRINT REPORT$ : QUIT 1
 REPEAT INPUT LINE "" a$ : PROCtally : UNTIL FALSE
 DEF PROCcount(n$)
 LOCAL f%
