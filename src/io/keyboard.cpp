@@ -807,9 +807,12 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
+// With the Escape key off, the typed-ahead ESC byte stays in the input for GET and INKEY instead
+// of being taken for the interrupt; in the window, too, Escape is then the code 27.
 void set_escape_key(bool on) {
     escape_key_on = on;
-    display::set_window_escape_is_key(!on);   // in the window, too, Escape is then the code 27
+    set_escape_hook(on ? escape_pressed : nullptr);
+    display::set_window_escape_is_key(!on);
 }
 
 bool keyboard_interactive() { return keys_at_hand(); }
