@@ -737,6 +737,98 @@ def destroyed_from_outside(server, args, work):
     return "; ".join(problems) or None
 
 
+FX_PROGRAM = """MODE 1:CLG:PRINT "ready"
+*FX 4,1
+A%=GET:B%=GET
+*FX 4,0
+C%=GET:D%=GET
+*FX 229,1
+E%=GET
+*FX 229,0
+PRINT A%;" ";B%;" ";C%;" ";D%;" ";E%
+PRINT "type":T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*FX 15
+PRINT "flushed ";INKEY(0)
+"""
+
+
+def fx_keys(server, args, work):
+    """*FX 4,1 makes the cursor keys give 136-139 at once; *FX 229,1 makes Escape the code 27;
+    *FX 15 empties the keys typed ahead."""
+    run = Tolvan(args, server, work, "fx", FX_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the program did not start in a window"
+    xdotool(server, "key", "--delay", "50", "Left", "Up", "Left", "Escape")
+    if wait_for_line(run.proc, "type") is None:
+        run.finish(1)
+        return "the keys did not reach the program"
+    xdotool(server, "type", "--delay", "30", "abc")
+    status, out, err = run.finish()
+    if status != 0 or out != "flushed -1\n":
+        return f"status {status}, output {out!r} {err!r}"
+    return None
+
+
+REFRESH_PROGRAM = """MODE 1:GCOL 1:RECTANGLE FILL 0,0,400,400:PRINT "first"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+30
+*REFRESH OFF
+GCOL 2:CIRCLE FILL 640,512,300:PRINT "drawn"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*REFRESH
+PRINT "refreshed"
+REPEAT:WAIT:UNTIL FALSE
+"""
+
+
+def refresh_off(server, args, work):
+    """With *REFRESH OFF what is drawn is not shown at the frames that follow, only at *REFRESH."""
+    cut = REFRESH_PROGRAM.index("*REFRESH OFF")
+    before = Tolvan(args, server, work, "refresh-before", REFRESH_PROGRAM[:cut], headless=True)
+    # What *REFRESH shows: all up to it (what is printed after it is not shown, refresh being off).
+    shown = REFRESH_PROGRAM.index('PRINT "refreshed"')
+    after = Tolvan(args, server, work, "refresh-after", REFRESH_PROGRAM[:shown], headless=True)
+    (bs, bout, berr), (as_, aout, aerr) = before.finish(), after.finish()
+    first, last = before.screenshot(), after.screenshot()
+    if bs != 0 or as_ != 0 or first is None or last is None:
+        return f"the headless runs failed: {bout!r} {berr!r} {aout!r} {aerr!r}"
+    run = Tolvan(args, server, work, "refresh", REFRESH_PROGRAM)
+    if wait_for_line(run.proc, "first") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    x = Xlib(server.env)
+    problem = None
+    if wait_for_line(run.proc, "drawn") is None:
+        problem = "the program did not draw"
+    else:
+        time.sleep(0.5)
+        # The text printed since is not shown either: compare the drawing's area only.
+        diff = first_difference(first[100:550], x.pixels(window, 800, 600)[100:550], 800)
+        if diff is not None:
+            problem = f"with refresh off the window shows the new drawing: {diff}"
+    if problem is None:
+        if wait_for_line(run.proc, "refreshed") is None:
+            problem = "the program did not go on to *REFRESH"
+        else:
+            deadline = time.time() + 10
+            while True:
+                diff = first_difference(last, x.pixels(window, 800, 600), 800)
+                if diff is None or time.time() > deadline:
+                    break
+                time.sleep(0.1)
+            if diff is not None:
+                problem = f"after *REFRESH the window does not show the drawing: {diff}"
+    x.close_window(window)
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
@@ -748,6 +840,8 @@ CASES = [
     ("the pointer", pointer_read),
     ("the window's shape", window_shape),
     ("the window destroyed from outside", destroyed_from_outside),
+    ("*FX and the keys", fx_keys),
+    ("*REFRESH OFF", refresh_off),
 ]
 
 
