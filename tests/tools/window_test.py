@@ -218,7 +218,7 @@ def first_difference(want, got, width):
 class Tolvan:
     """Tolvan running a program in a folder of its own, on the X server or headless."""
 
-    def __init__(self, args, server, work, name, source, headless=False, files=()):
+    def __init__(self, args, server, work, name, source, headless=False, files=(), audio=None):
         self.folder = os.path.join(work, name + ("-headless" if headless else ""))
         os.makedirs(self.folder, exist_ok=True)
         for f in files:
@@ -228,6 +228,8 @@ class Tolvan:
         env = dict(server.env)
         env["TOLVAN_SCREENSHOT"] = os.path.join(self.folder, "screenshot.png")
         env["TOLVAN_TEST"] = "1"
+        if audio is not None:
+            env["TOLVAN_AUDIO"] = os.path.join(self.folder, audio)
         if headless:
             env["TOLVAN_DISPLAY"] = "headless"
             env.pop("DISPLAY", None)
@@ -829,6 +831,92 @@ def refresh_off(server, args, work):
     return problem
 
 
+GAME = """MODE 1:CLG:GCOL 3,2
+X%=600:S%=0:T1%=0:T2%=0:L%=0:R%=0
+PROCship(X%)
+PRINT "ready"
+REPEAT
+  WAIT
+  IF INKEY(-98) AND X%>0 THEN PROCship(X%):X%-=8:PROCship(X%)
+  IF INKEY(-67) AND X%<1200 THEN PROCship(X%):X%+=8:PROCship(X%)
+  IF X%=200 AND T1%=0 THEN T1%=1:S%+=10:SOUND 1,-15,200,5
+  IF X%=1000 AND T2%=0 THEN T2%=1:S%+=10:SOUND 1,-15,220,5
+  IF X%=0 AND L%=0 THEN L%=1:PRINT "left edge"
+  IF X%=1200 AND R%=0 THEN R%=1:PRINT "right edge"
+UNTIL INKEY(-17)
+PRINT "score ";S%
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+GAME_END = """MODE 1:CLG:GCOL 3,2
+PROCship(1200)
+PRINT "ready":PRINT "left edge":PRINT "right edge":PRINT "score ";20
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+
+def loud_stretches(wav):
+    """The stretches of a 16-bit PCM WAV file (the first channel) louder than silence, counted
+    over hundredths of a second."""
+    import struct
+    if wav is None or wav[:4] != b"RIFF":
+        return None
+    at, rate, channels, data = 12, 0, 1, b""
+    while at + 8 <= len(wav):
+        kind, size = wav[at:at + 4], struct.unpack("<I", wav[at + 4:at + 8])[0]
+        if kind == b"fmt ":
+            channels, rate = struct.unpack("<HI", wav[at + 10:at + 16])
+        elif kind == b"data":
+            data = wav[at + 8:at + 8 + size]
+        at += 8 + size + (size & 1)
+    if rate == 0:
+        return None
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])[::channels]
+    step, count, loud = rate // 100, 0, False
+    for start in range(0, len(samples), step):
+        now = max((abs(v) for v in samples[start:start + step]), default=0) > 1000
+        if now and not loud:
+            count += 1
+        loud = now
+    return count
+
+
+def game(server, args, work):
+    """A game in the window: a ship EOR-drawn (drawing it twice erases it) moved by Z and X held
+    down, a beep for each of two targets passed. It ends with the score, the ship drawn once at the
+    right edge and nothing left where it has been, and two beeps in what it played."""
+    reference = Tolvan(args, server, work, "game", GAME_END, headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "game", GAME, audio="game.wav")
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the game did not start in a window"
+    for key, edge in (("z", "left edge"), ("x", "right edge")):
+        xdotool(server, "keydown", key)
+        reached = wait_for_line(run.proc, edge, timeout=30)
+        xdotool(server, "keyup", key)
+        if reached is None:
+            run.finish(1)
+            return f"holding {key} did not bring the ship to the {edge}"
+    xdotool(server, "keydown", "q")
+    status, out, err = run.finish()
+    xdotool(server, "keyup", "q")
+    if status != 0 or out != "score 20\n":
+        return f"status {status}, output {out!r} {err!r}"
+    diff = first_difference(headless, run.screenshot() or [], 800)
+    if diff is not None:
+        return f"the screen at the end is not the ship alone at the right edge: {diff}"
+    beeps = loud_stretches(run.file("game.wav"))
+    if beeps != 2:
+        return f"{beeps} beeps were played, not 2"
+    return None
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
@@ -842,6 +930,7 @@ CASES = [
     ("the window destroyed from outside", destroyed_from_outside),
     ("*FX and the keys", fx_keys),
     ("*REFRESH OFF", refresh_off),
+    ("a game", game),
 ]
 
 
