@@ -5,7 +5,7 @@ deps="$TOLVAN_SOURCE/tools/deps.sh"
 "$deps" --print | tr '\n' ' '; echo
 #> g++ cmake make python3 pkg-config libpng-dev libsdl2-dev 
 "$deps" test --print | tr '\n' ' '; echo
-#> g++ cmake make python3 pkg-config libpng-dev libsdl2-dev libgtest-dev xvfb xauth xdotool tmux man-db groff-base 
+#> g++ cmake make python3 pkg-config libpng-dev libsdl2-dev libgtest-dev xvfb xauth xdotool tmux man-db groff-base strace 
 "$deps" fuzz --print | tail -n 1
 #> clang
 "$deps" test; echo "status $?"
