@@ -96,7 +96,11 @@ std::int32_t emulate_mos(std::int32_t address) {
         return a;
     }
     case 0xfff4:
-        if (static_int(static_a) == 0 && static_int(static_x) != 0) return 0x2000;
+        // OSBYTE 0: the version with X other than 0; with 0 the first machine raised an error.
+        if (static_int(static_a) == 0) {
+            if (static_int(static_x) != 0) return 0x2000;
+            break;
+        }
         return emulate_osbyte(static_int(static_a), static_int(static_x), static_int(static_y));
     default: break;
     }
