@@ -234,17 +234,21 @@ struct reference {
 // Subscripts of an array member, from current (after its name's "("), to the element's address.
 waddr member_element(const view& v, const member& m) {
     std::uint32_t dims = get32(m.extra);
+    // The member as the program names it, "s.a(" (the messages add the ")").
+    auto name = [&] {
+        return (v.record != null_addr ? shown_name(v.record) + "." : std::string()) + std::string(m.name);
+    };
     std::uint64_t position = 0;
     std::uint32_t n = 0;
     for (;;) {
         std::int32_t index = eval_integer();
         std::uint32_t size = get32(m.extra + 4 + 4 * n);
         if (index < 0 || std::uint32_t(index) >= size)
-            error(err_badindex, index, (std::string(m.name.substr(0, m.name.size() - 1))).c_str());
+            error(err_badindex, index, name().c_str());
         position = position * size + std::uint32_t(index);
         ++n;
         if (byte_at(basicvars.current) != ',') break;
-        if (n >= dims) error(err_indexcount, std::string(m.name.substr(0, m.name.size() - 1)).c_str());
+        if (n >= dims) error(err_indexcount, name().c_str());
         ++basicvars.current;
     }
     if (byte_at(basicvars.current) != ')') error(err_rparmiss);
