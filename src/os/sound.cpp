@@ -29,6 +29,7 @@
 #include "core/basicdefs.h"
 #include "core/hooks.h"
 #include "platform/audio_device.h"
+#include "platform/console.h"
 #include "platform/window_events.h"
 
 namespace {
@@ -559,6 +560,7 @@ bool wait_until(clock_type::time_point until) {
 // At the end of the run the queues play out, and the device is given the time to play what it
 // was handed; Escape, a signal or closing the window cuts them short.
 void play_out() {
+    active_console().flush();   // what the program printed is seen while its music ends
     std::size_t lead = 0;
     for (;;) {
         {
