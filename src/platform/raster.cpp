@@ -40,28 +40,27 @@ public:
         step_r = a % d;   // a >= 0 here
     }
     std::int64_t value = 0;
+    // Without branches: whether the remainder carries depends on the slope and is hard to guess.
     void up() {
-        value += step_q;
         rest += step_r;
-        if (rest >= d) {
-            rest -= d;
-            value++;
-        }
+        std::int64_t carry = -std::int64_t(rest >= d);   // all ones or zero
+        value += step_q - carry;
+        rest -= d & carry;
     }
     void down() {
-        value -= step_q;
         rest -= step_r;
-        if (rest < 0) {
-            rest += d;
-            value--;
-        }
+        std::int64_t borrow = -std::int64_t(rest < 0);
+        value -= step_q - borrow;
+        rest += d & borrow;
     }
 
-private:
     std::int64_t d = 1, rest = 0, step_q = 0, step_r = 0;
 };
 
-// The runs of one line on its rows, from a given row downwards.
+// The runs of one line on its rows, from a given row downwards. On row j of the line (counted
+// from its start) the run is [max(cur, 0), min(nxt - 1, adx)] across from the start: for a line
+// nearer horizontal, cur and nxt are the first pixels of rows j and j + 1; for a steeper line,
+// cur is row j's pixel and nxt the one after it.
 class edge {
 public:
     std::int64_t top = 0, bottom = -1;   // the rows the line reaches
@@ -71,56 +70,136 @@ public:
         : top(std::min(from_y, to_y)), bottom(std::max(from_y, to_y)), x1(from_x), y1(from_y) {
         adx = std::llabs(to_x - from_x);
         ady = std::llabs(to_y - from_y);
-        sx = to_x >= from_x ? 1 : -1;
-        down_j = to_y >= from_y ? 1 : -1;
+        rightwards = to_x >= from_x;
+        downwards = to_y >= from_y;
+        flat = adx >= ady;
     }
 
     // Places the walk at row y (top <= y <= bottom).
     void start(std::int64_t y) {
-        j = std::llabs(y - y1);
-        if (ady == 0) return;
-        if (adx >= ady) {
-            lo = stepper(2 * adx, 2 * ady - 1 - adx, 2 * ady, j);
-            hi = stepper(2 * adx, 2 * ady - 1 - adx, 2 * ady, j + 1);
+        std::int64_t j = std::llabs(y - y1);
+        if (ady == 0) {
+            cur = 0;
+            nxt = adx + 1;
+        } else if (flat) {
+            // The first pixel of row j: ceil((2j - 1) * adx / (2 * ady)), for j > 0.
+            step = stepper(2 * adx, 2 * ady - 1 - adx, 2 * ady, downwards ? j + 1 : j);
+            std::int64_t other = stepper(2 * adx, 2 * ady - 1 - adx, 2 * ady, downwards ? j : j + 1).value;
+            cur = downwards ? other : step.value;
+            nxt = downwards ? step.value : other;
         } else {
-            lo = stepper(2 * adx, ady, 2 * ady, j);
+            step = stepper(2 * adx, ady, 2 * ady, j);
+            cur = step.value;
+            nxt = cur + 1;
         }
     }
 
     // The run at the current row.
     void run(std::int64_t& from, std::int64_t& to) const {
-        std::int64_t a, b;
-        if (ady == 0) {
-            a = 0;
-            b = adx;
-        } else if (adx >= ady) {
-            a = j > 0 ? lo.value : 0;
-            b = j < ady ? hi.value - 1 : adx;
-        } else {
-            a = b = lo.value;
-        }
-        from = x1 + sx * a;
-        to = x1 + sx * b;
-        if (from > to) std::swap(from, to);
+        std::int64_t lo = std::max<std::int64_t>(cur, 0), hi = std::min(nxt - 1, adx);
+        from = rightwards ? x1 + lo : x1 - hi;
+        to = rightwards ? x1 + hi : x1 - lo;
     }
 
     // On to the row below.
     void next() {
-        j += down_j;
         if (ady == 0) return;
-        if (down_j > 0) {
-            lo.up();
-            if (adx >= ady) hi.up();
+        if (flat) {
+            if (downwards) {
+                cur = nxt;
+                step.up();
+                nxt = step.value;
+            } else {
+                nxt = cur;
+                step.down();
+                cur = step.value;
+            }
         } else {
-            lo.down();
-            if (adx >= ady) hi.down();
+            if (downwards) {
+                step.up();
+            } else {
+                step.down();
+            }
+            cur = step.value;
+            nxt = cur + 1;
         }
     }
 
-private:
-    std::int64_t x1 = 0, y1 = 0, adx = 0, ady = 0, sx = 1, down_j = 1, j = 0;
-    stepper lo, hi;   // x-major: floor of the run's start at j and at j + 1; else the pixel at j
+    std::int64_t x1 = 0, y1 = 0, adx = 0, ady = 0, cur = 0, nxt = 1;
+    bool rightwards = true, downwards = true, flat = true;
+    stepper step;
 };
+
+// The runs of `rows` rows of an edge (not horizontal) into the tables, or (`merge`) widening what
+// they hold; the edge is left at the row after. The same steps as edge::run and edge::next, with
+// the kind of line fixed so that the loop is short.
+template <bool flat, bool down, bool right, bool merge>
+void edge_runs(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his) {
+    std::int64_t cur = e.cur, nxt = e.nxt, value = e.step.value, rest = e.step.rest;
+    const std::int64_t d = e.step.d, sq = e.step.step_q, sr = e.step.step_r, x1 = e.x1, adx = e.adx;
+    for (std::int64_t r = 0; r < rows; r++) {
+        std::int64_t lo = std::max<std::int64_t>(cur, 0), hi = std::min(nxt - 1, adx);
+        std::int64_t from = right ? x1 + lo : x1 - hi, to = right ? x1 + hi : x1 - lo;
+        if (merge) {
+            los[r] = std::min(los[r], from);
+            his[r] = std::max(his[r], to);
+        } else {
+            los[r] = from;
+            his[r] = to;
+        }
+        if (down) {
+            rest += sr;
+            std::int64_t carry = -std::int64_t(rest >= d);
+            value += sq - carry;
+            rest -= d & carry;
+        } else {
+            rest -= sr;
+            std::int64_t borrow = -std::int64_t(rest < 0);
+            value -= sq - borrow;
+            rest += d & borrow;
+        }
+        if (flat) {
+            if (down) {
+                cur = nxt;
+                nxt = value;
+            } else {
+                nxt = cur;
+                cur = value;
+            }
+        } else {
+            cur = value;
+            nxt = value + 1;
+        }
+    }
+    e.cur = cur;
+    e.nxt = nxt;
+    e.step.value = value;
+    e.step.rest = rest;
+}
+
+template <bool merge>
+void runs_of(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his) {
+    if (e.ady == 0) {   // one row
+        for (std::int64_t r = 0; r < rows; r++) {
+            std::int64_t from = 0, to = 0;
+            e.run(from, to);
+            los[r] = merge ? std::min(los[r], from) : from;
+            his[r] = merge ? std::max(his[r], to) : to;
+        }
+        return;
+    }
+    int kind = (e.flat ? 4 : 0) + (e.downwards ? 2 : 0) + (e.rightwards ? 1 : 0);
+    switch (kind) {
+    case 0: edge_runs<false, false, false, merge>(e, rows, los, his); break;
+    case 1: edge_runs<false, false, true, merge>(e, rows, los, his); break;
+    case 2: edge_runs<false, true, false, merge>(e, rows, los, his); break;
+    case 3: edge_runs<false, true, true, merge>(e, rows, los, his); break;
+    case 4: edge_runs<true, false, false, merge>(e, rows, los, his); break;
+    case 5: edge_runs<true, false, true, merge>(e, rows, los, his); break;
+    case 6: edge_runs<true, true, false, merge>(e, rows, los, his); break;
+    default: edge_runs<true, true, true, merge>(e, rows, los, his); break;
+    }
+}
 
 // Half-width of a filled ellipse with semi-axes a, b at `k` rows from its centre. The rows are
 // measured to their middles against a semi-axis half a pixel longer, so that the top and bottom
@@ -168,6 +247,68 @@ void apply(std::uint8_t* p, std::size_t n, const paint& c) {
     case action::or_not:
         for (std::size_t i = 0; i < n; i++) p[i] = std::uint8_t((p[i] | ~v) & m);
         break;
+    }
+}
+
+// The rows of a convex shape given by its edge lines: on each row, the span from the leftmost to
+// the rightmost pixel of the edges that reach it. The rows are taken in bands between the edges'
+// end rows, so that each band steps only the edges that cross it, and given to `span` a piece
+// at a time: span(first row, rows, the runs' starts, the runs' ends).
+template <std::size_t count, class Span>
+void polygon_rows(const area& clip, const int (&edges)[count][4], Span span) {
+    std::array<edge, count> walk;
+    std::int64_t first = INT64_MAX, last = INT64_MIN;
+    std::array<std::int64_t, 2 * count + 1> cuts{};
+    std::size_t ncuts = 0;
+    for (std::size_t i = 0; i < count; i++) {
+        walk[i] = edge(edges[i][0], edges[i][1], edges[i][2], edges[i][3]);
+        first = std::min(first, walk[i].top);
+        last = std::max(last, walk[i].bottom);
+        cuts[ncuts++] = walk[i].top;
+        cuts[ncuts++] = walk[i].bottom + 1;
+    }
+    std::int64_t top = std::max<std::int64_t>(first, clip.top), bottom = std::min<std::int64_t>(last, clip.bottom);
+    if (top > bottom) return;
+    cuts[ncuts++] = bottom + 1;
+    std::sort(cuts.begin(), cuts.begin() + std::ptrdiff_t(ncuts));
+    for (edge& e : walk) {
+        if (e.bottom >= top) e.start(std::max(e.top, top));
+    }
+    std::int64_t y = top;
+    for (std::size_t c = 0; c < ncuts && y <= bottom; c++) {
+        std::int64_t end = std::min(cuts[c], bottom + 1);   // the band is rows y to end - 1
+        if (end <= y) continue;
+        std::array<edge*, count> active;
+        std::size_t n = 0;
+        for (edge& e : walk) {
+            if (e.top <= y && e.bottom >= end - 1) active[n++] = &e;
+        }
+        if (n == 0) {
+            y = end;
+            continue;
+        }
+        // A piece of the band at a time: each edge's runs into the tables, then the spans.
+        constexpr std::int64_t piece = 128;
+        std::array<std::int64_t, piece> los, his;
+        while (y < end) {
+            std::int64_t rows = std::min(piece, end - y);
+            runs_of<false>(*active[0], rows, los.data(), his.data());
+            for (std::size_t i = 1; i < n; i++) runs_of<true>(*active[i], rows, los.data(), his.data());
+            span(y, rows, los.data(), his.data());
+            y += rows;
+        }
+    }
+}
+
+// Paints the run [x1, x2] of a row of the clip rectangle, cut to it.
+inline void put(std::uint8_t* row, std::int64_t x1, std::int64_t x2, const area& clip, const paint& p) {
+    x1 = std::max<std::int64_t>(x1, clip.left);
+    x2 = std::min<std::int64_t>(x2, clip.right);
+    if (x1 > x2) return;
+    if (p.op == action::store) {
+        std::memset(row + x1, p.colour, std::size_t(x2 - x1) + 1u);
+    } else {
+        apply(row + x1, std::size_t(x2 - x1) + 1u, p);
     }
 }
 
@@ -314,46 +455,34 @@ void buffer::draw_rect(int x1, int y1, int x2, int y2, const paint& p) { rect(cl
 
 void buffer::draw_rect_nc(int x1, int y1, int x2, int y2, const paint& p) { rect(whole(), x1, y1, x2, y2, p); }
 
-// The rows of a convex shape given by its edge lines: on each row, the span from the leftmost to
-// the rightmost pixel of the edges that reach it.
-void buffer::polygon(const int (*edges)[4], int count, const paint& p) {
-    constexpr int most = 6;
-    std::array<edge, most> walk;
-    std::int64_t first = INT64_MAX, last = INT64_MIN;
-    for (int i = 0; i < count; i++) {
-        walk[std::size_t(i)] = edge(edges[i][0], edges[i][1], edges[i][2], edges[i][3]);
-        first = std::min(first, walk[i].top);
-        last = std::max(last, walk[i].bottom);
-    }
-    std::int64_t top = std::max<std::int64_t>(first, clip_area.top), bottom = std::min<std::int64_t>(last, clip_area.bottom);
-    for (int i = 0; i < count; i++) {
-        if (walk[i].bottom >= top) walk[i].start(std::max(walk[i].top, top));
-    }
-    for (std::int64_t y = top; y <= bottom; y++) {
-        std::int64_t lo = INT64_MAX, hi = INT64_MIN;
-        for (int i = 0; i < count; i++) {
-            edge& e = walk[i];
-            if (y < e.top || y > e.bottom) continue;
-            std::int64_t from = 0, to = 0;
-            e.run(from, to);
-            e.next();
-            lo = std::min(lo, from);
-            hi = std::max(hi, to);
+void buffer::paint_rows(std::int64_t y, std::int64_t rows, const std::int64_t* los, const std::int64_t* his,
+                        const paint& p) {
+    const std::int64_t left = clip_area.left, right = clip_area.right;
+    std::uint8_t* r = row(int(y));
+    if (p.op == action::store) {
+        for (std::int64_t i = 0; i < rows; i++, r += w) {
+            std::int64_t lo = std::max(los[i], left), hi = std::min(his[i], right);
+            if (lo <= hi) std::memset(r + lo, p.colour, std::size_t(hi - lo) + 1u);
         }
-        if (lo > hi || hi < clip_area.left || lo > clip_area.right) continue;
-        span(clip_area, lo, hi, y, p);
+        return;
+    }
+    for (std::int64_t i = 0; i < rows; i++, r += w) {
+        std::int64_t lo = std::max(los[i], left), hi = std::min(his[i], right);
+        if (lo <= hi) apply(r + lo, std::size_t(hi - lo) + 1u, p);
     }
 }
 
 void buffer::filled_triangle(int x1, int y1, int x2, int y2, int x3, int y3, const paint& p) {
     const int edges[3][4] = {{x1, y1, x2, y2}, {x2, y2, x3, y3}, {x3, y3, x1, y1}};
-    polygon(edges, 3, p);
+    polygon_rows(clip_area, edges, [&](std::int64_t y, std::int64_t rows, const std::int64_t* los,
+                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); });
 }
 
 void buffer::filled_parallelogram(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, const paint& p) {
     const int edges[6][4] = {{x1, y1, x2, y2}, {x2, y2, x3, y3}, {x3, y3, x1, y1},
                              {x3, y3, x4, y4}, {x4, y4, x1, y1}, {x1, y1, x3, y3}};
-    polygon(edges, 6, p);
+    polygon_rows(clip_area, edges, [&](std::int64_t y, std::int64_t rows, const std::int64_t* los,
+                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); });
 }
 
 namespace {
@@ -425,11 +554,25 @@ void buffer::filled_ellipse(int cx, int cy, int a, int b, const paint& p, double
     std::int64_t sa = std::llabs(std::int64_t(a)), sb = std::llabs(std::int64_t(b));
     std::int64_t top = std::max<std::int64_t>(std::int64_t(cy) - sb, clip_area.top);
     std::int64_t bottom = std::min<std::int64_t>(std::int64_t(cy) + sb, clip_area.bottom);
-    for (std::int64_t y = top; y <= bottom; y++) {
-        std::int64_t k = y - cy;
-        std::int64_t half = ellipse_width(sa, sb, std::llabs(k)), s = std::int64_t(cx) + shear_shift(shear, k);
+    if (top > bottom) return;
+    auto row_at = [&](std::int64_t k, std::int64_t half) {
+        std::int64_t y = std::int64_t(cy) + k;
+        if (y < top || y > bottom) return;
+        std::int64_t s = std::int64_t(cx) + shear_shift(shear, k);
+        if (keep == nullptr) {
+            put(row(int(y)), s - half, s + half, clip_area, p);
+            return;
+        }
         kept_runs(clip_area, s - half, s + half, y, cx, cy, keep,
                   [&](std::int64_t f, std::int64_t t) { span(clip_area, f, t, y, p); });
+    };
+    // Rows the same distance above and below the centre share their width.
+    std::int64_t k_from = std::max<std::int64_t>(0, std::max(top - cy, cy - bottom));
+    std::int64_t k_to = std::max(cy - top, bottom - cy);
+    for (std::int64_t k = k_from; k <= k_to; k++) {
+        std::int64_t half = ellipse_width(sa, sb, k);
+        row_at(-k, half);
+        if (k != 0) row_at(k, half);
     }
 }
 

@@ -109,7 +109,9 @@ private:
     void line(const area& limit, int x1, int y1, int x2, int y2, const paint& p, bool first, bool last);
     void dotted_line(int x1, int y1, int x2, int y2, const paint& p, bool first, bool last, dots& d);
     void rect(const area& limit, int x1, int y1, int x2, int y2, const paint& p);
-    void polygon(const int (*edges)[4], int count, const paint& p);
+    // Rows y to y + rows - 1 of the clip rectangle, each from los[i] to his[i], cut to it.
+    void paint_rows(std::int64_t y, std::int64_t rows, const std::int64_t* los, const std::int64_t* his,
+                    const paint& p);
     void copy(const area& limit, int x, int y, const buffer& src, int x1, int y1, int x2, int y2, action op,
               std::uint8_t mask);
     area whole() const { return area{0, 0, w - 1, h - 1}; }
