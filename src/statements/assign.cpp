@@ -16,6 +16,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
@@ -135,7 +136,9 @@ void append_string(waddr descriptor, std::int32_t length, waddr text) {
     if (old.length + length > max_string_length) [[unlikely]]
         error(err_strlen);
     if (length == 0) return;
-    if (text != basicvars.string_work) {
+    // Copied aside only when it lies in the string itself (A$ += A$), which resizing may move.
+    bool own_text = text >= old.text && text < old.text + std::uint32_t(old.length);
+    if (own_text && text != basicvars.string_work) {
         std::memmove(host(basicvars.string_work), host(text), std::size_t(length));
         text = basicvars.string_work;
     }
@@ -967,6 +970,42 @@ void assign_floatvar() {
     assign_floatvar_general();
 }
 
+namespace {
+
+// True when the expression at p is `V$ + ...` on the string variable whose descriptor is at
+// `descriptor`, and nothing after the '+' can change V$ (no FN, no EVAL): `V$ = V$ + e` is then
+// V$ += e, appended in place instead of copied.
+// What the scan of the rest found, by position (direct-mapped; dropped when the program changes).
+struct append_check {
+    waddr position = null_addr;
+    bool plain = false;
+};
+std::array<append_check, 256> append_checks;
+
+void forget_append_checks() { append_checks.fill(append_check{}); }
+
+bool plain_rest(waddr p) {
+    for (; !isateol(p); p = skip_token(p)) {
+        std::uint8_t token = byte_at(p);
+        if (token == tk_xprocfn || token == tk_procfn || token == tk_fn) return false;
+        if (token == tk_function && byte_at(p + 1) == tf_eval) return false;
+    }
+    return true;
+}
+
+bool appends_to(waddr p, waddr descriptor) {
+    if (byte_at(p) != tk_stringvar || get_address(p) != descriptor || byte_at(p + 5) != '+') return false;
+    append_check& known = append_checks[(p >> 2) & (append_checks.size() - 1)];
+    if (known.position != p) {
+        add_hook(hook_event::program_changed, forget_append_checks);
+        known.position = p;
+        known.plain = plain_rest(p + 6);
+    }
+    return known.plain;
+}
+
+}  // namespace
+
 void assign_stringvar() {
     waddr a = get_address(basicvars.current);
     check_arena(a, string_descriptor_size, module_name);
@@ -974,6 +1013,10 @@ void assign_stringvar() {
     if (op == 0) return exec_assignment();
     if (op == tk_minuseq) error(err_badarith);
     basicvars.current += 6;
+    if (op == '=' && appends_to(basicvars.current, a)) {
+        basicvars.current += 6;
+        op = tk_pluseq;
+    }
     expression();
     if (op == '=') {
         assign_stringdol(a);
