@@ -516,7 +516,7 @@ void catch_up() {
 void fill_device(std::int16_t* out, int frames) {
     std::lock_guard<std::mutex> hold(m.lock);
     catch_up();
-    if (m.fifo_count > device_lead + sample_rate / 4) {   // the device has fallen behind: catch it up
+    if (m.fifo_count > device_lead + sample_rate / 2) {   // the device has fallen behind: catch it up
         std::size_t drop = m.fifo_count - device_lead;
         m.fifo_head = (m.fifo_head + drop) % fifo_frames;
         m.fifo_count -= drop;
