@@ -41,6 +41,7 @@ bool structure_size();
 // Assignment: t{} = s{} (the value evaluated, the structure remembered by the evaluation), and
 // $$p = text, $$p += text.
 void assign_structure(waddr slot);
+void assign_structure_data(waddr data);   // p{(i)} = s{}, s.f{} = t{}
 void assign_zstring(waddr address);
 void assiplus_zstring(waddr address);
 
