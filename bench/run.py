@@ -3,7 +3,7 @@
 
 Usage: bench/run.py [--tolvan build/tolvan] [--runs 5] [--lua lua5.4] [--only tak,hanoi,...]
 For every NAME.bas with a NAME.py beside it (and a NAME.lua, used when Lua is installed), prints
-the median wall time of each and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
+the median wall time of each (a first line "REM options: -size 32m" gives Tolvan options) and the ratios Tolvan/Python and Tolvan/Lua (below 1 means Tolvan
 is faster), then the geometric means of the ratios. It also checks all print the same output.
 The Lua columns are left out, with a note, when the Lua interpreter cannot be found.
 """
@@ -23,6 +23,14 @@ def timed(cmd):
     start = time.perf_counter()
     out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
     return time.perf_counter() - start, out.stdout.decode("latin-1").split()
+
+
+def tolvan_options(bas):
+    """Words from a "REM options: ..." line at the top of a benchmark (a larger -size, say)."""
+    with open(bas, encoding="latin-1") as f:
+        first = f.readline()
+    marker = "REM options:"
+    return first.split(marker, 1)[1].split() if marker in first else []
 
 
 def geomean(values):
@@ -59,7 +67,7 @@ def main():
         t_times, p_times, l_times = [], [], []
         t_out = p_out = l_out = None
         for _ in range(opts.runs):
-            t, t_out = timed([opts.tolvan, "-quit", bas])
+            t, t_out = timed([opts.tolvan] + tolvan_options(bas) + ["-quit", bas])
             t_times.append(t)
             t, p_out = timed([sys.executable, py])
             p_times.append(t)

@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using waddr = std::uint32_t;   // an offset into basicvars.memory
 constexpr waddr null_addr = 0;
@@ -110,6 +111,7 @@ constexpr std::int32_t vt_structarray = 7;
 constexpr std::int32_t vt_bytearray = 9;
 constexpr std::int32_t vt_zstrptr = 22;
 constexpr std::int32_t vt_structdata = 23;   // a structure that has no record of its own: p{(i)}, s.f{}
+constexpr std::int32_t vt_private_flag = 1024;   // a LOCAL save entry of a PRIVATE variable
 
 // ---- Basic stack item kinds ----
 enum stack_item_kind : std::int32_t {
@@ -208,7 +210,9 @@ struct interp_state {
     std::int32_t print_width;          // WIDTH
     waddr def_scan_pos;                // where the search for the next DEF resumes
     std::int32_t load_line;            // text line being read from a file, 0 otherwise
-    waddr var_lists[hash_chains];      // hash chains of variables, arrays, PROCs and FNs
+    // Hash chains of the program's variables, arrays, PROCs and FNs: hash_chains of them at first,
+    // more (a multiple) as records are added (variables.cpp).
+    std::vector<waddr> var_lists = std::vector<waddr>(hash_chains, null_addr);
     char program_name[256];            // program last loaded or saved
     char file_name[256];               // file being read or written, for messages
     struct arg_node* arg_list;         // program arguments (ARGV$); first node is the program

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/tolvan.h"
 #include "io/fileio.h"
@@ -184,6 +185,14 @@ constexpr error_entry errortable[] = {
     {154, 2, 0, "The data of structure '%s{}' is out of range"},
     {155, 2, 0, "The layout of structure '%s{}' has been overwritten"},
     {156, 2, 6, "Type mismatch: an array of bytes cannot be used whole"},
+    {157, 2, 0, "Cannot find 'NEXT' matching this 'EXIT FOR'"},
+    {158, 2, 0, "Cannot find 'UNTIL' matching this 'EXIT REPEAT'"},
+    {159, 2, 12, "PRIVATE found outside a PROC or FN"},
+    {160, 2, 214, "File not found"},
+    {161, 2, 196, "File exists"},
+    {162, 2, 189, "Access denied"},
+    {163, 2, 180, "Directory not empty"},
+    {164, 2, 204, "Bad name"},
 };
 static_assert(std::size(errortable) == error_count);
 
@@ -228,13 +237,17 @@ waddr error_position() {
     return basicvars.current_depth > 0 ? basicvars.saved_current[0] : p;
 }
 
+bool line_in_message = false;   // the message recorded last names its line itself (the internal error)
+
 void record(int number, std::va_list args) {
     end_if_signalled();
     basicvars.escape_flag = 0;
+    line_in_message = number == err_broken;
     std::vsnprintf(errortext, errortext_size, errortable[number].message, args);
     error_seen = true;
     basicvars.error_number = errortable[number].basic_number;
     basicvars.error_line = line_of(error_position());
+    if (number == err_escape) announce_event(hook_event::escape);
 }
 
 bool in_table(int number) { return number >= 1 && number < error_count; }
@@ -349,6 +362,7 @@ void internal_error(const char* module) { error(err_broken, line_of(error_positi
 
 void show_error(std::int32_t number, const char* text, int length) {
     basicvars.error_number = number;
+    line_in_message = false;
     if (length < 0) length = 0;
     std::size_t n = std::min<std::size_t>(std::size_t(length), errortext_size - 1);
     std::memcpy(errortext, text, n);
@@ -434,10 +448,15 @@ void print_details(bool backtrace) {
     }
     const char* kind = nullptr;
     const char* name = nullptr;
-    if (basicvars.proc_block != null_addr && call_name(basicvars.proc_block, kind, name))
-        report("%s at line %d in %s%s", errortext, basicvars.error_line, kind, name);
-    else
+    const bool line_named = line_in_message;
+    if (basicvars.proc_block != null_addr && call_name(basicvars.proc_block, kind, name)) {
+        if (line_named) report("%s in %s%s", errortext, kind, name);
+        else report("%s at line %d in %s%s", errortext, basicvars.error_line, kind, name);
+    } else if (line_named) {
+        report("%s", errortext);
+    } else {
         report("%s at line %d", errortext, basicvars.error_line);
+    }
     print_location(error_position());
     if (!backtrace || (basicvars.trace_flags & trace_calls_on_error) == 0 || basicvars.proc_block == null_addr) return;
     report("PROC/FN call trace:\r\n");

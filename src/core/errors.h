@@ -166,7 +166,15 @@ constexpr int err_structlayout = 153;             // Type mismatch: structures o
 constexpr int err_structaddr = 154;               // The data of structure '%s{}' is out of range
 constexpr int err_structbroken = 155;             // The layout of structure '%s{}' has been overwritten
 constexpr int err_bytewhole = 156;                // Type mismatch: an array of bytes cannot be used whole
-constexpr int error_count = 157;
+constexpr int err_nextmiss = 157;                 // Cannot find 'NEXT' matching this 'EXIT FOR'
+constexpr int err_untilmiss = 158;                // Cannot find 'UNTIL' matching this 'EXIT REPEAT'
+constexpr int err_private = 159;                  // PRIVATE found outside a PROC or FN
+constexpr int err_filenotfound = 160;             // File not found
+constexpr int err_fileexists = 161;               // File exists
+constexpr int err_accessdenied = 162;             // Access denied
+constexpr int err_dirnotempty = 163;              // Directory not empty
+constexpr int err_badname = 164;                  // Bad name
+constexpr int error_count = 165;
 
 enum error_kind { ek_none = 0, ek_warning = 1, ek_error = 2, ek_fatal = 3 };
 

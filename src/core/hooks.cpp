@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t event_count = 2;
+constexpr std::size_t event_count = std::size_t(hook_event::variables_cleared) + 1;
 
 std::array<std::vector<hook_listener>, event_count> listeners;
 

@@ -3,12 +3,16 @@
 
 #include "core/memory.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <vector>
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "expressions/fastexpr.h"
 #include "io/keyboard.h"
 #include "program/tokens.h"
@@ -30,6 +34,85 @@ waddr line_holding(waddr start, waddr limit, waddr p) {
         if (len < 6 || len > limit - line) return null_addr;
         if (p >= line && p < line + len) return line;
         line += len;
+    }
+    return null_addr;
+}
+
+// The program's lines by number, for find_line: made by one walk on the first search after the
+// program changed, and dropped when it changes again. Each hit is checked against the line it
+// names before it is used; one that no longer agrees makes the index again.
+struct indexed_line {
+    std::uint32_t number, length;
+    waddr line;
+};
+std::vector<indexed_line> line_index;
+waddr index_start = null_addr;  // the first line when the index was made (PAGE may move)
+waddr index_end = null_addr;    // the end marker when the index was made; null: no index
+
+void forget_line_index() {
+    line_index.clear();
+    index_end = null_addr;
+}
+
+// False when the lines cannot be walked to the end marker (the linear search then reports it).
+bool make_line_index() {
+    add_hook(hook_event::program_changed, forget_line_index);
+    forget_line_index();
+    waddr line = basicvars.program_start, limit = basicvars.workspace_end;
+    while (line + 6 <= limit && !is_end_marker(line)) {
+        std::uint32_t len = get_linelen(line);
+        if (len < 6 || len > limit - line) {
+            line_index.clear();
+            return false;
+        }
+        std::uint32_t number = get_lineno(line);
+        if (!line_index.empty() && number < line_index.back().number) {
+            // Out of order (a program being loaded or renumbered): only the walk finds the
+            // first line numbered at least n.
+            line_index.clear();
+            return false;
+        }
+        line_index.push_back({number, len, line});
+        line += len;
+    }
+    if (line + 6 > limit) {
+        line_index.clear();
+        return false;
+    }
+    index_start = basicvars.program_start;
+    index_end = line;
+    return true;
+}
+
+// The first line numbered at least `number` by the index, or null when the index cannot say.
+waddr indexed_find(std::uint32_t number) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((index_end == null_addr || index_start != basicvars.program_start) && !make_line_index())
+            return null_addr;
+        auto at = std::lower_bound(line_index.begin(), line_index.end(), number,
+                                   [](const indexed_line& l, std::uint32_t n) { return l.number < n; });
+        if (at == line_index.end()) {
+            if (is_end_marker(index_end)) return index_end;
+        } else if (get_lineno(at->line) == at->number && get_linelen(at->line) == at->length) {
+            return at->line;
+        }
+        forget_line_index();
+    }
+    return null_addr;
+}
+
+// The line holding p (in the program's lines) by the index, or null when the index cannot say.
+waddr indexed_holder(waddr p) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((index_end == null_addr || index_start != basicvars.program_start) && !make_line_index())
+            return null_addr;
+        auto at = std::upper_bound(line_index.begin(), line_index.end(), p,
+                                   [](waddr q, const indexed_line& l) { return q < l.line; });
+        if (at == line_index.begin()) return null_addr;
+        --at;
+        if (get_lineno(at->line) == at->number && get_linelen(at->line) == at->length)
+            return p < at->line + at->length ? at->line : null_addr;
+        forget_line_index();
     }
     return null_addr;
 }
@@ -79,6 +162,9 @@ waddr find_line(std::uint32_t number) {
         line = get32(lib + lr_base);
         limit = line + get32(lib + lr_size);
         check_arena(line, limit - line, "misc");
+    } else {
+        waddr found = indexed_find(number);
+        if (found != null_addr) return found;
     }
     while (line + 6 <= limit && !is_end_marker(line) && get_lineno(line) < number) {
         std::uint32_t len = get_linelen(line);
@@ -89,8 +175,10 @@ waddr find_line(std::uint32_t number) {
 }
 
 waddr find_linestart(waddr p) {
-    if (p >= basicvars.program_start && p < basicvars.top)
-        return line_holding(basicvars.program_start, basicvars.top, p);
+    if (p >= basicvars.program_start && p < basicvars.top) {
+        waddr line = indexed_holder(p);
+        return line != null_addr ? line : line_holding(basicvars.program_start, basicvars.top, p);
+    }
     waddr lib = find_library(p);
     if (lib == null_addr) return null_addr;
     waddr base = get32(lib + lr_base);
@@ -176,11 +264,11 @@ bool read_line(char* buffer, int length) {
     return amend_line(buffer, length);
 }
 
-int secure_tmpfile(std::string& name) {
+int secure_tmpfile(std::string& name, const char* suffix) {
     const char* dir = std::getenv("TMPDIR");
-    std::string pattern = std::string(dir != nullptr && *dir != 0 ? dir : "/tmp") + "/tolvanXXXXXX";
+    std::string pattern = std::string(dir != nullptr && *dir != 0 ? dir : "/tmp") + "/tolvanXXXXXX" + suffix;
     std::string buf = pattern;
-    int fd = mkstemp(buf.data());
+    int fd = mkstemps(buf.data(), int(std::strlen(suffix)));
     if (fd >= 0) name = buf;
     return fd;
 }

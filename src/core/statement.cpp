@@ -14,6 +14,7 @@
 #include "expressions/fastexpr.h"
 #include "io/fileio.h"
 #include "io/print_input.h"
+#include "io/sound_statements.h"
 #include "program/commands.h"
 #include "program/editor.h"
 #include "program/tokens.h"
@@ -62,7 +63,7 @@ constexpr auto statements = [] {
     t[' '] = t[0x7f] = t['_'] = t['`'] = t[tk_fn] = t[tk_rem] = bad_token;
     t['@'] = bad_syntax;   // typed alone ('@%' is a variable): a mistake, not damage
     t[tk_eol] = next_line;
-    t[tk_xvar] = exec_assignment;
+    t[tk_xvar] = exec_variable_statement;   // EXIT and PRIVATE, else an assignment
     for (int c = tk_arrayvar; c <= tk_statindvar; ++c) t[c] = exec_assignment;
     t[tk_arrayref] = t[tk_arrayref2] = assign_element;
     t[tk_staticvar] = assign_staticvar;

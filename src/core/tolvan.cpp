@@ -24,6 +24,7 @@
 #include "os/os.h"
 #include "platform/console.h"
 #include "program/commands.h"
+#include "program/completion.h"
 #include "program/editor.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
@@ -225,6 +226,7 @@ void init2() {
         exit_interpreter(1);
     }
     init_commands();
+    init_completion();
     init_fileio();
     clear_program();
     basicvars.current = null_addr;
@@ -234,6 +236,10 @@ void init2() {
 
 void read_command() {
     if (keyboard_interactive()) emulate_vdu('>');
+    struct commands_guard {
+        commands_guard() { keyboard_reading_commands(true); }
+        ~commands_guard() { keyboard_reading_commands(false); }
+    } reading;
     if (!read_line(inputline, inputline_size)) exit_interpreter(0);
 }
 

@@ -480,6 +480,7 @@ constinit const std::array<operator_routine, 256> factor_table = [] {
     t['-'] = do_unaryminus;
     t['?'] = do_getbyte;
     t['|'] = do_getfloat;
+    t['@'] = do_system_variable;
     t[tk_function] = exec_function;
     t[tk_mod] = fn_mod;
     t[tk_beats] = fn_beat;
@@ -697,7 +698,7 @@ bool check_arrays(waddr a, waddr b) {
 }
 
 std::int32_t to_int(double value) {
-    // Truncation towards zero; anything outside the 32-bit range, and NaN, gives -2147483648.
-    if (value > -2147483649.0 && value < 2147483648.0) return std::int32_t(value);
-    return INT32_MIN;
+    // Truncation towards zero; NaN fails both comparisons.
+    if (value > -2147483649.0 && value < 2147483648.0) [[likely]] return std::int32_t(value);
+    error(err_range);
 }

@@ -35,6 +35,6 @@ void reset_opstack();         // empties the current operator stack (after a tra
 [[noreturn]] void eval_badcall();      // the internal error of an impossible operator cell
 bool check_arrays(waddr a, waddr b);   // two array descriptors of the same dimensions and sizes
 // Converts a float to a 32-bit integer by the dialect's rule: the fraction is discarded (towards
-// zero); a value outside the 32-bit range, and a NaN, give -2147483648. No error is raised. The
-// one place that turns floats into integers.
+// zero); a value outside -2147483648..2147483647 (once truncated), and a NaN, fail with "Number
+// is out of range". The one place that turns floats into integers.
 std::int32_t to_int(double value);

@@ -28,6 +28,10 @@ extern const std::array<std::array<operator_routine, operand_kinds>, operator_co
 // current after it.
 extern const std::array<operator_routine, 256> factor_table;
 
+// "@" and a system variable's name (@dir$, @tmp$, @usr$, @cmd$, @lib$): pushes its value
+// (system_vars.cpp).
+void do_system_variable();
+
 // The type error that fits an operand of `kind` where a number (a string) was needed.
 [[noreturn]] void want_number_for(std::int32_t kind);
 [[noreturn]] void want_string_for(std::int32_t kind);

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "core/errors.h"
@@ -35,6 +36,7 @@
 #include "program/tokens.h"
 #include "variables/variables.h"
 
+const bool general_path_only = std::getenv("TOLVAN_GENERAL_PATH") != nullptr;
 waddr fast_program_end = 0;
 fast_slot fast_slots[fast_slot_count];
 fast_assignment_form fast_assignments[fast_assignment_count];
@@ -229,9 +231,23 @@ constexpr auto int_ops = [] {
     t[n_ielemv] = simple_element<std::int32_t, true>;
     t[n_ielemk] = simple_element<std::int32_t, false>;
     t[n_ielem2] = element2<std::int32_t>;
-    t[n_ftoi] = [](const node& e) -> std::int32_t { return to_int(fleaf(e.a)); };
-    t[n_iadd] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), ileaf(e.b)); };
-    t[n_isub] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), ileaf(e.b)); };
+    // A float that does not fit leaves the whole expression to the general evaluator, which
+    // converts operands only once both sides are evaluated and so reports the error it should.
+    t[n_ftoi] = [](const node& e) -> std::int32_t {
+        double v = fleaf(e.a);
+        if (!(v > -2147483649.0 && v < 2147483648.0)) [[unlikely]] give_up();
+        return std::int32_t(v);
+    };
+    // Every binary node reads its left operand first, as the general evaluator does, so that of two
+    // failing operands the left one's error is reported.
+    t[n_iadd] = [](const node& e) -> std::int32_t {
+        std::int32_t l = ileaf(e.a);
+        return wrap_add(l, ileaf(e.b));
+    };
+    t[n_isub] = [](const node& e) -> std::int32_t {
+        std::int32_t l = ileaf(e.a);
+        return wrap_sub(l, ileaf(e.b));
+    };
     t[n_iaddk] = [](const node& e) -> std::int32_t { return wrap_add(ileaf(e.a), e.k); };
     t[n_isubk] = [](const node& e) -> std::int32_t { return wrap_sub(ileaf(e.a), e.k); };
     t[n_imul] = [](const node& e) -> std::int32_t {
@@ -304,7 +320,12 @@ constexpr auto int_ops = [] {
         double v = fleaf(e.a);
         return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
     };
-    t[n_fint] = [](const node& e) -> std::int32_t { return to_int(std::floor(fleaf(e.a))); };
+    t[n_fint] = [](const node& e) -> std::int32_t {
+        // A whole number beyond the integers is a float: the general evaluator gives it.
+        double v = std::floor(fleaf(e.a));
+        if (!(v > -2147483649.0 && v < 2147483648.0)) [[unlikely]] give_up();
+        return std::int32_t(v);
+    };
     t[n_peek8] = [](const node& e) -> std::int32_t {
         std::uint32_t a = std::uint32_t(ileaf(e.a));
         check_read(a, 1);
@@ -717,6 +738,7 @@ void set_shape(slot& s) {
 }
 
 [[gnu::noinline]] slot* decode_at(waddr position) {
+    if (general_path_only) return nullptr;
     slot& s = slots[position & (slot_count - 1)];
     if (s.position == position && !s.usable && s.tries >= max_tries) return nullptr;
     if (s.position != position) {
@@ -822,6 +844,7 @@ bool pure(std::uint32_t n) {
 // Makes the form of the statement at `start`; false when it has none (yet: an unresolved name in
 // it is resolved when the general path runs it, so a few tries are made).
 [[gnu::noinline]] bool decode_store(waddr start) {
+    if (general_path_only) return false;
     std::uint32_t index = start & (store_form_count - 1);
     store_form& f = store_forms[index];
     store_rest& rest = store_rests[index];
@@ -1411,6 +1434,7 @@ bool run_fast_assignment(const fast_assignment_form& f) {
 // them) and runs it; false when it cannot be decoded, now or (after a few tries, while its
 // references are being resolved) ever.
 bool fast_assignment_slow() {
+    if (general_path_only) return false;
     waddr position = basicvars.current;
     if (!in_program(position)) return false;
     fast_assignment_form& f = fast_assignments[position & (fast_assignment_count - 1)];

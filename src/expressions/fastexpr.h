@@ -16,6 +16,11 @@
 
 #include "core/basicdefs.h"
 
+// Set from the environment variable TOLVAN_GENERAL_PATH (any value) at start-up: no form is ever
+// decoded, so every expression, assignment and call takes the general path. For checking the
+// decoded forms against the general path (tests/tools/differential.py); never set otherwise.
+extern const bool general_path_only;
+
 struct fast_number {
     bool is_int = true;
     std::int32_t i = 0;

@@ -602,6 +602,7 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
 
 // Decodes the form of the call at `token` when it has one; leaves current at the token.
 [[gnu::noinline]] void make_fn_form(waddr token) {
+    if (general_path_only) return;
     fn_attempt& attempt = fn_attempts[token & (fn_form_count - 1)];
     if (attempt.position == token && attempt.generation == fast_generation && attempt.tries >= fn_form_tries) return;
     auto give_up = [token](bool for_good) {
@@ -780,6 +781,7 @@ fn_attempt fn_pair_attempts[fn_pair_count];
 
 // Makes the pair at `q` when the expression there has that shape and both calls have forms.
 [[gnu::noinline]] void make_fn_pair(waddr q) {
+    if (general_path_only) return;
     fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
     if (attempt.position == q && attempt.generation == fast_generation && attempt.tries >= fn_pair_tries) return;
     auto give_up = [q](bool for_good) {

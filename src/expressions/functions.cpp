@@ -397,7 +397,11 @@ void fn_int() {
     stack_item_kind kind = get_topitem();
     if (kind == item_int) return;
     if (kind != item_float) want_number();
-    push_int(to_int(std::floor(pop_float())));
+    // The whole number: an integer when it fits, else the float itself, so INT of a large
+    // number stays exact instead of failing.
+    double v = std::floor(pop_float());
+    if (v > -2147483649.0 && v < 2147483648.0) push_int(std::int32_t(v));
+    else push_float(v);
 }
 
 void fn_len() {
@@ -465,8 +469,9 @@ void fn_rnd() {
         nextrandom();
         push_float(randomfraction());
     } else {
+        // 1 to n: the fraction is below 1, so the truncated product is at most n - 1.
         nextrandom();
-        push_int(std::int32_t(double(n) * randomfraction()));
+        push_int(std::int32_t(double(n) * randomfraction()) + 1);
     }
 }
 
@@ -829,7 +834,7 @@ void fn_mod() {
 
 void fn_beat() {
     ++basicvars.current;
-    push_int(emulate_beatfn());
+    push_int(emulate_beatsfn());
 }
 
 void fn_colour() {

@@ -402,7 +402,7 @@ void exec_bput() {
             fileio_bput(handle, pop_int());
             break;
         case item_float:
-            fileio_bput(handle, checked_int(pop_float()));
+            fileio_bput(handle, to_int(pop_float()));
             break;
         case item_string:
         case item_strtemp:
@@ -436,7 +436,7 @@ void exec_close() {
     if (get_topitem() == item_int) {
         handle = pop_int();
     } else if (get_topitem() == item_float) {
-        handle = checked_int(pop_float());
+        handle = to_int(pop_float());
     } else {
         error(err_numeric);
     }

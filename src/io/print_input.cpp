@@ -100,7 +100,7 @@ void print_item(bool hex, bool field, std::int32_t format) {
         break;
     case item_float: {
         const double value = pop_float();
-        length = hex ? format_integer(text, checked_int(value), numformat, true) : format_float(text, value, numformat);
+        length = hex ? format_integer(text, to_int(value), numformat, true) : format_float(text, value, numformat);
         break;
     }
     case item_string:
@@ -321,12 +321,6 @@ std::int32_t comma_integer() {
 
 }  // namespace
 
-std::int32_t checked_int(double value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) [[unlikely]]
-        error(err_range);
-    return to_int(value);
-}
-
 int format_integer(char* out, std::int32_t value, std::int32_t format, bool hex) {
     const int width = format & 0xff;
     const int n = hex ? std::snprintf(out, number_text_size, "%*X", width, unsigned(value))
@@ -363,20 +357,20 @@ void store_input_number(const lvalue& destination, bool is_integer, std::int32_t
     switch (destination.type) {
     case vt_intword:
         check_arena(a, 4, module_name);
-        put32(a, std::uint32_t(is_integer ? i : checked_int(f)));
+        put32(a, std::uint32_t(is_integer ? i : to_int(f)));
         break;
     case vt_float:
         check_arena(a, 8, module_name);
         putdouble(a, is_integer ? double(i) : f);
         break;
     case vt_intbyteptr: {
-        const std::int32_t v = is_integer ? i : checked_int(f);
+        const std::int32_t v = is_integer ? i : to_int(f);
         check_write(a, 1);
         set_byte(a, std::uint8_t(v));
         break;
     }
     case vt_intwordptr:
-        store_integer(a, is_integer ? i : checked_int(f));
+        store_integer(a, is_integer ? i : to_int(f));
         break;
     case vt_floatptr:
         store_float(a, is_integer ? double(i) : f);

@@ -26,10 +26,8 @@ int format_float(char* out, double value, std::int32_t format);
 // STR$ of a float: @% when its bit 24 is set, else &A0A, always without a field.
 int format_strdol(char* out, double value);
 
-// A float truncated toward zero to an integer; "Number is out of range" when it does not fit.
-std::int32_t checked_int(double value);
 // Stores a number read by INPUT or INPUT# into `destination` (any numeric lvalue type): integers
-// take floats through checked_int.
+// take floats through to_int.
 void store_input_number(const lvalue& destination, bool is_integer, std::int32_t i, double f);
 // Stores `length` bytes of host text into a string lvalue (vt_stringdol or vt_dolstrptr).
 void store_input_string(const lvalue& destination, const char* text, std::int32_t length);

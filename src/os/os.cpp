@@ -1,5 +1,5 @@
 // os.cpp - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, the CALL and USR entry points, WAIT n, and the SYS, sound and mouse stubs.
+// centisecond clock, the CALL and USR entry points, WAIT n, ADVAL and the SYS and mouse stubs.
 // Screen output goes through the VDU driver; function-key texts are handed to the keyboard.
 
 #include "os/os.h"
@@ -21,6 +21,8 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "io/keyboard.h"
+#include "os/sound.h"
+#include "os/star_commands.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
 #include "screen/screen.h"
@@ -102,7 +104,7 @@ std::int32_t emulate_mos(std::int32_t address) {
 
 bool is_mos_address(std::int32_t address) { return address >= 0xffce && address <= 0xfff7; }
 
-void check_sound_unsupported() {
+void check_unsupported() {
     if (basicvars.run_flags & rf_flag_unsupported) error(err_unsupported);
 }
 
@@ -110,6 +112,7 @@ void check_sound_unsupported() {
 
 bool init_emulation() {
     add_hook(hook_event::shutdown, end_emulation);
+    init_sound();
     startime = raw_clock();
     return true;
 }
@@ -140,6 +143,26 @@ void emulate_oscli(const char* command, const char* respfile) {
     if ((basicvars.run_flags & rf_no_builtin_star) == 0 && check_command(command)) {
         emulate_key(command);
         return;
+    }
+    if ((basicvars.run_flags & rf_no_builtin_star) == 0) {
+        std::string out;
+        if (run_star_command(command, out)) {
+            if (respfile != nullptr) {
+                std::FILE* file = std::fopen(respfile, "wb");
+                if (file == nullptr) error(err_cmdfail);
+                std::fwrite(out.data(), 1, out.size(), file);
+                std::fclose(file);
+            } else {
+                for (std::size_t start = 0; start < out.size();) {
+                    std::size_t end = out.find('\n', start);
+                    if (end == std::string::npos) end = out.size();
+                    emulate_printf("%s\r\n", out.substr(start, end - start).c_str());
+                    start = end + 1;
+                }
+            }
+            basicvars.return_code = 0;
+            return;
+        }
     }
     bool raw = set_keyboard_raw(false);   // the command gets the terminal as the user has it
     int result = run_host_command(command, respfile);
@@ -213,21 +236,18 @@ void emulate_waitdelay(std::int32_t centiseconds) {
 
 void emulate_endeq() { error(err_unsupported); }
 
-std::int32_t emulate_adval(std::int32_t) {
-    check_sound_unsupported();
+// ADVAL(-5) to ADVAL(-8): the free places in the sound queues of channels 0 to 3. The analogue
+// inputs and the other buffers are not there.
+std::int32_t emulate_adval(std::int32_t n) {
+    if (n <= -5 && n >= -8) return sound_free_places(-5 - n);
+    check_unsupported();
     return 0;
 }
 
-std::int32_t emulate_beatfn() {
-    check_sound_unsupported();
-    return 0;
-}
+std::int32_t emulate_beatfn() { return sound_beat(); }
 
-std::int32_t emulate_tempofn() {
-    check_sound_unsupported();
-    return 0;
-}
+std::int32_t emulate_beatsfn() { return sound_beats(); }
 
-void emulate_sound_unsupported() { check_sound_unsupported(); }
+std::int32_t emulate_tempofn() { return sound_tempo(); }
 
 void emulate_mouse_unsupported() { error(err_unsupported); }

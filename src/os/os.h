@@ -1,5 +1,5 @@
 // os.h - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, CALL and USR, and the SYS, sound and mouse entry points.
+// centisecond clock, CALL and USR, ADVAL, and the SYS and mouse entry points.
 
 #pragma once
 
@@ -21,7 +21,7 @@ void emulate_getswino(const char* name, int length);
 void emulate_waitdelay(std::int32_t centiseconds);
 void emulate_endeq();
 std::int32_t emulate_adval(std::int32_t n);
-std::int32_t emulate_beatfn();
+std::int32_t emulate_beatfn();    // BEAT: the current beat of the bar
+std::int32_t emulate_beatsfn();   // BEATS: the beats in a bar
 std::int32_t emulate_tempofn();
-void emulate_sound_unsupported();   // the sound statements: error when flag_unsupported, else nothing
 void emulate_mouse_unsupported();   // the MOUSE statements: always "Unsupported Basic V feature found"

@@ -480,16 +480,44 @@ void read_bbc_lines(std::FILE* file, line_sink& sink) {
     }
 }
 
+// How the lines of a text file end: LF (CR LF too: the CR goes with the trailing white space),
+// CR alone (as the first machine spooled its listings), or LF CR. The first line end of the file
+// decides, so that a stray CR inside a line of an LF file stays part of the line.
+struct line_ends {
+    int end = '\n';           // the character that ends a line
+    bool cr_after = false;    // LF CR: the CR after each LF is dropped
+};
+line_ends file_line_ends;
+
+void detect_line_ends(std::FILE* file) {
+    file_line_ends = line_ends{};
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n' && c != '\r') {}
+    int next = c == EOF ? EOF : std::fgetc(file);
+    if (c == '\r' && next != '\n') file_line_ends.end = '\r';
+    else if (c == '\n' && next == '\r') file_line_ends.cr_after = true;
+    std::rewind(file);
+}
+
+// After a line's end: drops the CR of an LF CR pair.
+void finish_line_end(std::FILE* file) {
+    if (!file_line_ends.cr_after) return;
+    int next = std::fgetc(file);
+    if (next != '\r' && next != EOF) std::ungetc(next, file);
+}
+
 // Reads the next text line of a text file into `text` (a longer line comes in pieces of
 // text_line_size - 1 characters), without its trailing white space; false at the end of the file.
 // `ended` tells whether the line ended (the next call starts a new line).
 bool next_text_line(std::FILE* file, std::array<char, text_line_size>& text, std::size_t& n, bool& ended) {
+    const int end = file_line_ends.end;
     n = 0;
     int c = EOF;
-    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != '\n')
+    while (n < text_line_size - 1 && (c = std::fgetc(file)) != EOF && c != end)
         text[n++] = c == '\0' ? ' ' : char(c);
     if (c == EOF && n == 0) return false;
-    ended = c == '\n' || c == EOF;
+    if (c == end) finish_line_end(file);
+    ended = c == end || c == EOF;
     text[n] = '\0';
     while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) text[--n] = '\0';
     return true;
@@ -507,8 +535,67 @@ bool skip_host_line(std::FILE* file) {
         if (c != EOF) std::ungetc(c, file);
         return false;
     }
-    while (c != '\n' && c != EOF) c = std::fgetc(file);
+    while (c != file_line_ends.end && c != EOF) c = std::fgetc(file);
+    if (c != EOF) finish_line_end(file);
     return true;
+}
+
+// Where a text line continues in the next: the position of a "\\" that ends it, outside strings
+// and outside the text of REM, DATA and star commands, with only blanks or a REM after it;
+// npos when the line does not continue.
+std::size_t continuation_mark(const std::string& text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    auto idchar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '`'; };
+    std::size_t end = text.size();   // where the line's statements end (a REM starts there)
+    bool statement_start = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            std::size_t close = text.find('"', i + 1);
+            if (close == std::string::npos) return std::string::npos;
+            i = close;
+            statement_start = false;
+            continue;
+        }
+        if (blank(c)) continue;
+        if (c == '*' && statement_start) return std::string::npos;   // a star command's text
+        if (std::isalpha(static_cast<unsigned char>(c)) && (i == 0 || !idchar(text[i - 1]))) {
+            if (text.compare(i, 3, "REM") == 0) {
+                end = i;
+                break;
+            }
+            if (text.compare(i, 4, "DATA") == 0) return std::string::npos;
+        }
+        statement_start = c == ':' || (statement_start && std::isdigit(static_cast<unsigned char>(c)));
+        if (text.compare(i, 4, "THEN") == 0 || text.compare(i, 4, "ELSE") == 0) statement_start = true;
+    }
+    while (end > 0 && blank(text[end - 1])) end--;
+    if (end == 0 || text[end - 1] != '\\') return std::string::npos;
+    return end - 1;
+}
+
+// A line that ends with "\\" goes on in the following lines that start with "\\" (after blanks):
+// they are joined into `line`, and the number of lines taken is returned. A line after it that
+// does not start so is left to be read as a line of its own.
+std::uint32_t join_continuations(std::FILE* file, std::string& line) {
+    std::uint32_t taken = 0;
+    std::array<char, text_line_size> text{};
+    std::size_t n = 0;
+    bool ended = true;
+    for (std::size_t mark = continuation_mark(line); mark != std::string::npos; mark = continuation_mark(line)) {
+        long position = std::ftell(file);
+        if (!next_text_line(file, text, n, ended)) break;
+        std::size_t first = 0;
+        while (first < n && (text[first] == ' ' || text[first] == '\t')) first++;
+        if (first == n || text[first] != '\\') {
+            std::fseek(file, position, SEEK_SET);
+            break;
+        }
+        line.erase(mark);
+        line.append(text.data() + first + 1, n - first - 1);
+        taken++;
+    }
+    return taken;
 }
 
 // Reads a text file into the sink. When no line has a number, the lines are numbered by their
@@ -523,6 +610,7 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
     bool ended = true;
     // First pass: does any line carry a number?
     bool numbered = false;
+    detect_line_ends(file);
     skip_host_line(file);
     for (bool at_start = true; !numbered && next_text_line(file, text, n, ended); at_start = ended)
         numbered = at_start && starts_with_number(text.data());
@@ -539,18 +627,28 @@ void read_text_lines(std::FILE* file, line_sink& sink) {
             continue;
         }
         for (; blanks > 0; blanks--) store_text_line(sink, "0");
+        // Continuation lines are joined to the line they continue; the line's messages name the
+        // file line it starts on, and the lines taken still count for the numbers of the lines
+        // after it.
+        std::string line(text.data(), n);
+        const std::uint32_t first_line = basicvars.load_line;
+        const std::uint32_t taken = ended ? join_continuations(file, line) : 0;
+        basicvars.load_line = first_line;
+        if (line.size() >= text_line_size) error(err_linetoolong);
         // A line without a number is tokenised as line 0, so that a line the tokeniser faults
         // keeps its error for when it runs instead of becoming an immediate line that does nothing.
-        if (starts_with_number(text.data())) {
-            store_text_line(sink, text.data());
+        if (starts_with_number(line.c_str())) {
+            store_text_line(sink, line.c_str());
         } else {
             std::size_t first_char = 0;
-            while (text[first_char] == ' ' || text[first_char] == '\t') first_char++;
+            while (line[first_char] == ' ' || line[first_char] == '\t') first_char++;
             std::string with_number = "0 ";
-            with_number += text.data() + first_char;
+            with_number += line.c_str() + first_char;
             store_text_line(sink, with_number.c_str());
             sink.needsnumbers = true;
         }
+        basicvars.load_line = first_line + taken;
+        if (!numbered) blanks += taken;
     }
     if (std::ferror(file)) error(err_cantread, basicvars.file_name);
 }

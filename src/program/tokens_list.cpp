@@ -66,6 +66,14 @@ bool only_blanks_after(waddr p) {
     return byte_at(p) == 0;
 }
 
+// True when the item at p, in the source form starting at `src`, follows the variable name EXIT
+// (blanks between): its FOR, REPEAT or WHILE is the word of an EXIT, which opens no loop.
+bool after_exit_word(waddr src, waddr p) {
+    while (p > src && (byte_at(p - 1) == ' ' || byte_at(p - 1) == '\t')) p--;
+    if (p - src < 5 || byte_at(p - 5) != 0x01) return false;
+    return byte_at(p - 4) == 'E' && byte_at(p - 3) == 'X' && byte_at(p - 2) == 'I' && byte_at(p - 1) == 'T';
+}
+
 // Works out the indentation of the line whose source form starts (after blanks) at `src`:
 // returns the amount for this line and leaves the amount for the next one in `indentation`.
 int line_indentation(waddr src) {
@@ -99,11 +107,13 @@ int line_indentation(waddr src) {
             if (only_blanks_after(after)) next += indent_step;
             break;
         case tk_xcase:
-        case tk_case:
+        case tk_case: next += indent_step; break;
         case tk_for:
         case tk_repeat:
         case tk_xwhile:
-        case tk_while: next += indent_step; break;
+        case tk_while:
+            if (!after_exit_word(src, p)) next += indent_step;
+            break;
         case tk_endwhile:
         case tk_until:
         case tk_next: {

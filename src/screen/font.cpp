@@ -116,7 +116,7 @@ constexpr glyph_picture pictures[] = {
 };
 
 // The font as bytes: byte r of a glyph is pixel row r from the top, bit 7 the leftmost pixel.
-constexpr auto sysfont = [] {
+constexpr auto system_font = [] {
     std::array<std::array<std::uint8_t, 8>, 224> font{};
     for (const glyph_picture& g : pictures) {
         for (int r = 0; r < 8; r++) {
@@ -130,12 +130,21 @@ constexpr auto sysfont = [] {
     return font;
 }();
 
+// The glyphs in use: the system font with the program's definitions over it. A mode change keeps
+// them; the console has its own font and never draws these.
+auto font = system_font;
+
 }  // namespace
 
 const std::uint8_t* glyph(int code) {
     code &= 0xff;
     if (code < 32) code = 32;
-    return sysfont[std::size_t(code - 32)].data();
+    return font[std::size_t(code - 32)].data();
+}
+
+void define_glyph(int code, const std::uint8_t* rows) {
+    if (code < 32 || code > 255) return;
+    for (std::size_t r = 0; r < 8; r++) font[std::size_t(code - 32)][r] = rows[r];
 }
 
 }  // namespace screen

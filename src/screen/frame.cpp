@@ -23,7 +23,7 @@ raster::area cursor_pixels() {
     int right = left + st.xscale * 8 - 1;
     int top = st.cursmode == cursor_underline ? st.yoffset + (st.ytext + 1) * st.yscale * 8 - 1
                                               : st.yoffset + st.ytext * st.yscale * 8;
-    int bottom = st.cursmode == cursor_underline ? top : top + 7;
+    int bottom = st.cursmode == cursor_underline ? top : top + st.yscale * 8 - 1;
     int area_right = st.xoffset + st.screenwidth * st.xscale - 1;
     int area_bottom = st.yoffset + st.screenheight * st.yscale - 1;
     return raster::area{std::max(left, st.xoffset), std::max(top, st.yoffset), std::min(right, area_right),

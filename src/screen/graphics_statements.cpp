@@ -1,4 +1,4 @@
-// graphics_statements.cpp - the statements that drive the screen, sound and mouse: they parse their
+// graphics_statements.cpp - the statements that drive the screen and the mouse: they parse their
 // operands and hand them to the VDU driver or to the OS stubs; none keeps state of its own.
 
 #include "screen/graphics_statements.h"
@@ -325,58 +325,6 @@ void exec_vdu() {
     }
 }
 
-// The sound statements check their operands, then do nothing or report themselves unsupported.
-
-void exec_sound() {
-    basicvars.current++;
-    std::uint8_t token = byte_at(basicvars.current);
-    if (token == tk_on || token == tk_off) {
-        basicvars.current++;
-    } else {
-        integer_operands(4, 1);
-    }
-    check_ateol();
-    emulate_sound_unsupported();
-}
-
-void exec_envelope() {
-    basicvars.current++;
-    integer_operands(14);
-    check_ateol();
-}
-
-void exec_beats() {
-    basicvars.current++;
-    integer_operands(1);
-    check_ateol();
-    emulate_sound_unsupported();
-}
-
-void exec_tempo() { exec_beats(); }
-
-void exec_voices() { exec_beats(); }
-
-void exec_stereo() {
-    basicvars.current++;
-    integer_operands(2);
-    check_ateol();
-    emulate_sound_unsupported();
-}
-
-void exec_voice() {
-    basicvars.current++;
-    integer_operands(1);
-    if (byte_at(basicvars.current) != ',') error(err_comma);
-    basicvars.current++;
-    expression();
-    stack_item_kind kind = get_topitem();
-    if (kind != item_string && kind != item_strtemp) want_string();
-    string_value name = pop_string();
-    if (kind == item_strtemp) free_string(name.length, name.text);
-    check_ateol();
-    emulate_sound_unsupported();
-}
-
 // MOUSE in every form is unsupported; the operands of the forms that take values are checked
 // first. The position form fails before its variables are looked at.
 void exec_mouse() {
@@ -418,6 +366,10 @@ void exec_plot() {
     basicvars.current++;
     std::int32_t code = eval_integer();
     std::int32_t x = next_integer();
+    if (isateol(basicvars.current)) {
+        emulate_plot(69, code, x);   // PLOT x, y: a point at x, y
+        return;
+    }
     std::int32_t y = next_integer();
     check_ateol();
     emulate_plot(code, x, y);

@@ -1,9 +1,8 @@
-// graphics_statements.h - the statements that drive the screen, sound and mouse: MODE, COLOUR, GCOL,
-// PLOT and the shapes, VDU, CLS, CLG, and the sound and mouse statements.
+// graphics_statements.h - the statements that drive the screen and the mouse: MODE, COLOUR, GCOL,
+// PLOT and the shapes, VDU, CLS, CLG, and the mouse statements.
 
 #pragma once
 
-void exec_beats();
 void exec_circle();
 void exec_clg();
 void exec_cls();
@@ -11,7 +10,6 @@ void exec_colour();
 void exec_draw();
 void exec_drawby();
 void exec_ellipse();
-void exec_envelope();
 void exec_fill();
 void exec_fillby();
 void exec_gcol();
@@ -26,10 +24,5 @@ void exec_point();
 void exec_pointby();
 void exec_pointto();
 void exec_rectangle();
-void exec_sound();
-void exec_stereo();
-void exec_tempo();
 void exec_tint();
 void exec_vdu();
-void exec_voice();
-void exec_voices();

@@ -6,6 +6,8 @@
 // in 256-colour modes logical colour (bits bbggrr) * 4 + tint. On the console the physical colour
 // is the console colour that shows the logical one.
 
+#include <algorithm>
+
 #include "core/errors.h"
 #include "screen/screen_internal.h"
 #include "screen/screen.h"
@@ -137,7 +139,7 @@ void set_text_colour(int n) {
 // VDU 18: graphics action and colour, recorded in every display state.
 void set_graphics_colour(int action, int n) {
     if (st.graphmode == graphics_failed) no_graphics();
-    if (action != 0) error(err_unsupported);
+    if (action > 7) error(err_unsupported);   // the actions 0-7; patterns are not drawn
     bool background = n >= 128;
     int colour = (background ? n - 128 : n) & st.colourmask;
     if (background) {
@@ -204,6 +206,11 @@ std::int32_t emulate_colourfn(std::int32_t r, std::int32_t g, std::int32_t b) {
     start_if_needed();
     if (st.graphmode == console_pending) switch_graphics();
     if (st.graphmode != graphics_on) return st.colourdepth - 1;
+    // The palette's components are 0-255: nearer than that the search cannot come, and clamped
+    // the distances cannot overflow.
+    r = std::clamp(r, 0, 255);
+    g = std::clamp(g, 0, 255);
+    b = std::clamp(b, 0, 255);
     std::int64_t best = -1;
     int found = 0;
     for (int i = 0; i < st.colourdepth; i++) {

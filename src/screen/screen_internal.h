@@ -117,6 +117,7 @@ void write_screenshot();
 
 // font.cpp
 const std::uint8_t* glyph(int code);
+void define_glyph(int code, const std::uint8_t* rows);   // VDU 23,code: 8 rows, the top first
 
 // modes.cpp
 void setup_mode(int mode, bool show_colours);
@@ -137,6 +138,8 @@ void reset_graphics_points();
 void set_graphics_window(int left, int bottom, int right, int top);
 void clear_graphics_window();
 void set_clip_to_window();
+raster::paint graphics_paint(bool background);
+void set_dot_pattern(const std::uint8_t* bytes);
 
 // vdu.cpp
 void clear_text_window();

@@ -354,7 +354,9 @@ void execute_code() {
     case 22: emulate_mode(st.vduqueue[0]); break;
     case 23:
         if (st.vduqueue[0] == 1) cursor_on_off(st.vduqueue[1]);
+        if (st.vduqueue[0] == 6) set_dot_pattern(&st.vduqueue[1]);
         if (st.vduqueue[0] == 17) set_tint_or_swap(st.vduqueue[1], st.vduqueue[2]);
+        if (st.vduqueue[0] >= 32) define_glyph(st.vduqueue[0], &st.vduqueue[1]);
         break;
     case 24: set_graphics_window(param16(0), param16(2), param16(4), param16(6)); break;
     case 25: emulate_plot(st.vduqueue[0], param16(1), param16(3)); break;
@@ -443,18 +445,18 @@ void clear_text_window() {
     home_cursor();
 }
 
-// A character at the graphics cursor: only its set bits, in the graphics foreground colour, cut
-// to the graphics window; 127 blanks the cell in the graphics background colour.
+// A character at the graphics cursor: only its set bits, in the graphics foreground colour and
+// action, cut to the graphics window; 127 blanks the cell in the graphics background's.
 void draw_vdu5_char(int c) {
     raster::buffer& b = st.modescreen;
     // A cell wholly off the mode screen draws nothing; its place is kept within reach of int.
     int x = int(std::clamp<std::int64_t>(st.xlast / st.xgupp, -8, b.width()));
     int y = int(std::clamp<std::int64_t>((std::int64_t(st.ygraphunits) - st.ylast - 1) / st.ygupp, -8, b.height()));
     if (c == 127) {
-        b.draw_rect(x, y, x + 7, y + 7, std::uint8_t(st.graph_physbackcol));
+        b.draw_rect(x, y, x + 7, y + 7, graphics_paint(true));
     } else {
         const std::uint8_t* g = glyph(c);
-        std::uint8_t fore = std::uint8_t(st.graph_physforecol);
+        raster::paint fore = graphics_paint(false);
         for (int r = 0; r < 8; r++) {
             for (int i = 0; i < 8; i++) {
                 if (g[r] & (0x80 >> i)) b.draw_point(x + i, y + r, fore);

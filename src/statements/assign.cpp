@@ -16,6 +16,7 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
@@ -135,7 +136,9 @@ void append_string(waddr descriptor, std::int32_t length, waddr text) {
     if (old.length + length > max_string_length) [[unlikely]]
         error(err_strlen);
     if (length == 0) return;
-    if (text != basicvars.string_work) {
+    // Copied aside only when it lies in the string itself (A$ += A$), which resizing may move.
+    bool own_text = text >= old.text && text < old.text + std::uint32_t(old.length);
+    if (own_text && text != basicvars.string_work) {
         std::memmove(host(basicvars.string_work), host(text), std::size_t(length));
         text = basicvars.string_work;
     }
@@ -788,11 +791,14 @@ constexpr auto pseudovars = [] {
     return t;
 }();
 
-// The operator after a resolved variable: '=', += or -=, else the "'=' missing" error.
+// The operator after a resolved variable: '=', += or -=; 0 for a compound operator, which the
+// general assignment does; else the "'=' missing" error.
 std::uint8_t assignment_operator(waddr p) {
     std::uint8_t op = byte_at(p);
-    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]]
+    if (op != '=' && op != tk_pluseq && op != tk_minuseq) [[unlikely]] {
+        if (compound_operator(p) != 0) return 0;
         error(err_eqmiss);
+    }
     return op;
 }
 
@@ -815,9 +821,11 @@ void exec_assignment() {
         check_ateol();
         pick(op == tk_pluseq ? assiplus_table : assiminus_table, place.type)(place.address);
     } else {
-        error(err_eqmiss);
+        compound_assignment(place);
     }
 }
+
+void assign_to_place(const lvalue& place) { pick(assign_table, place.type)(place.address); }
 
 namespace {
 
@@ -906,6 +914,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 4, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     std::uint32_t v;
     fast_number fast;
@@ -937,6 +946,7 @@ namespace {
     waddr a = get_address(basicvars.current);
     check_arena(a, 8, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     basicvars.current += 6;
     double v;
     fast_number fast;
@@ -961,12 +971,53 @@ void assign_floatvar() {
     assign_floatvar_general();
 }
 
+namespace {
+
+// True when the expression at p is `V$ + ...` on the string variable whose descriptor is at
+// `descriptor`, and nothing after the '+' can change V$ (no FN, no EVAL): `V$ = V$ + e` is then
+// V$ += e, appended in place instead of copied.
+// What the scan of the rest found, by position (direct-mapped; dropped when the program changes).
+struct append_check {
+    waddr position = null_addr;
+    bool plain = false;
+};
+std::array<append_check, 256> append_checks;
+
+void forget_append_checks() { append_checks.fill(append_check{}); }
+
+bool plain_rest(waddr p) {
+    for (; !isateol(p); p = skip_token(p)) {
+        std::uint8_t token = byte_at(p);
+        if (token == tk_xprocfn || token == tk_procfn || token == tk_fn) return false;
+        if (token == tk_function && byte_at(p + 1) == tf_eval) return false;
+    }
+    return true;
+}
+
+bool appends_to(waddr p, waddr descriptor) {
+    if (byte_at(p) != tk_stringvar || get_address(p) != descriptor || byte_at(p + 5) != '+') return false;
+    append_check& known = append_checks[(p >> 2) & (append_checks.size() - 1)];
+    if (known.position != p) {
+        add_hook(hook_event::program_changed, forget_append_checks);
+        known.position = p;
+        known.plain = plain_rest(p + 6);
+    }
+    return known.plain;
+}
+
+}  // namespace
+
 void assign_stringvar() {
     waddr a = get_address(basicvars.current);
     check_arena(a, string_descriptor_size, module_name);
     std::uint8_t op = assignment_operator(basicvars.current + 5);
+    if (op == 0) return exec_assignment();
     if (op == tk_minuseq) error(err_badarith);
     basicvars.current += 6;
+    if (op == '=' && appends_to(basicvars.current, a)) {
+        basicvars.current += 6;
+        op = tk_pluseq;
+    }
     expression();
     if (op == '=') {
         assign_stringdol(a);
@@ -986,6 +1037,7 @@ namespace {
         internal_error(module_name);
     waddr a = static_value(int(index));
     std::uint8_t op = assignment_operator(basicvars.current + 2);
+    if (op == 0) return exec_assignment();
     basicvars.current += 3;
     fast_number fast;
     if (fast_expression(fast)) {

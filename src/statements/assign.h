@@ -13,6 +13,16 @@ void assign_intvar();
 void assign_floatvar();
 void assign_stringvar();
 void exec_let();
+// Stores the value on top of the Basic stack into `place`, as "=" stores it.
+void assign_to_place(const lvalue& place);
+// ---- compound assignment (compound_assign.cpp) ----
+// The operator index of a compound operator ("*=", "/=", "DIV=", "MOD=", "AND=", "OR=",
+// "EOR=") at p, or 0.
+int compound_operator(waddr p);
+// `place op= expression` with current on the operator; leaves current at the end of the statement.
+void compound_assignment(const lvalue& place);
+// Pushes the present value of `place` as an operand.
+void push_place_value(const lvalue& place);
 void assign_pseudovar();
 std::int32_t decode_format(std::int32_t length, waddr text);   // @% = "format"
 

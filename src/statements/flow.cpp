@@ -19,6 +19,7 @@
 #include "core/memory.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "expressions/evaluate_internal.h"
 #include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
@@ -293,6 +294,86 @@ void on_else(waddr from, waddr p) {
     waddr dest = p + 3;
     if (byte_at(dest) == tk_xlinenum || byte_at(dest) == tk_linenum) bad_syntax();
     jump(from, dest);
+}
+
+// ---- the end of a WHEN list ----
+
+// Tokens after which a bracketed part follows that a ')' closes: a '(' itself, the keywords that
+// carry their bracket (LEFT$( ... TAB(), and array names, whose '(' is part of the name.
+bool opens_bracket(waddr p) {
+    std::uint8_t b = byte_at(p);
+    if (b == '(' || b == tk_arrayvar || b == tk_arrayref || b == tk_arrayref2) return true;
+    if (b == tk_xvar) {
+        waddr name = get_srcaddr(p);
+        waddr end = skip_name(name);
+        return end > name && (byte_at(end - 1) == '(' || byte_at(end - 1) == '[');
+    }
+    if (b == tk_printfn) return byte_at(p + 1) == tp_tab;
+    if (b != tk_function) return false;
+    switch (byte_at(p + 1)) {
+    case tf_left: case tf_mid: case tf_right: case tf_instr: case tf_pointfn: case tf_string:
+    case tf_verify: case tf_xlatedol: return true;
+    default: return false;
+    }
+}
+
+// Tokens that take the operand after them: signs, indirection, '#' and the functions of one
+// argument. The pseudo-variables (PI, TIME, ERR ...) are whole operands.
+bool takes_operand(waddr p) {
+    std::uint8_t b = byte_at(p);
+    if (b == '-' || b == '+' || b == '?' || b == '!' || b == '$' || b == '|' || b == '#' || b == tk_not ||
+        b == tk_vdu)
+        return true;
+    if (b != tk_function) return false;
+    switch (byte_at(p + 1)) {
+    case tf_himem: case tf_filepath: case tf_lomem: case tf_page: case tf_time: case tf_timedol:
+    case tf_argc: case tf_beat: case tf_count: case tf_erl: case tf_err: case tf_get: case tf_getdol:
+    case tf_pi: case tf_pos: case tf_vpos: case tf_reportdol: case tf_retcode: case tf_rnd:
+    case tf_tempofn: case tf_listofn: return false;
+    default: return true;
+    }
+}
+
+bool is_plain_variable(std::uint8_t b) {
+    return (b >= tk_xvar && b <= tk_stringvar) || (b >= tk_intindvar && b <= tk_statindvar);
+}
+
+// Where the list of values after WHEN (expressions separated by commas) ends: at ':' or the end
+// of the line, or at the first token with which none of its expressions can go on, where the
+// clause's first statement then starts (`WHEN 1 PRINT "one"`). Read token by token as the
+// evaluator reads them: after a whole operand only an operator, a ',' or a bracket can follow.
+waddr when_list_end(waddr p) {
+    bool operand = false;   // a whole operand has just been read
+    std::uint8_t last = 0;  // its last token
+    int depth = 0;          // brackets open
+    for (;;) {
+        std::uint8_t b = byte_at(p);
+        if (b == tk_eol) return p;
+        if (depth > 0) {
+            if (opens_bracket(p)) depth++;
+            else if (b == ')' && --depth == 0) operand = true;
+            last = b;
+            p = skip_token(p);
+            continue;
+        }
+        if (b == ':') return p;
+        if (operand) {
+            if (b == ',' || binary_operator(b) || b == '#' || ((b == '?' || b == '!') && is_plain_variable(last))) {
+                operand = false;
+            } else if (b == '(') {
+                depth = 1;   // an FN's arguments, RND(n), DIM(...)
+            } else {
+                return p;
+            }
+        } else if (opens_bracket(p)) {
+            depth = 1;
+        } else if (!takes_operand(p)) {
+            if (factor_table[b] == bad_syntax || factor_table[b] == bad_token) return p;
+            operand = true;
+        }
+        last = b;
+        p = skip_token(p);
+    }
 }
 
 // Scans the rest of the statement at p for a mid-line ELSE; 0 when there is none.
@@ -639,6 +720,11 @@ template <std::uint32_t size>
 
 }  // namespace
 
+void next_from_list(waddr comma) {
+    basicvars.current = comma;
+    next_general();
+}
+
 // NEXT [var] [, var...]: steps the innermost FOR loop; jumps back or pops the block.
 void exec_next() {
     if (basicvars.escape_flag | display::window_attention) [[unlikely]]
@@ -717,20 +803,22 @@ void exec_while() {
     }
     // First false test: find the matching ENDWHILE, across lines and nested loops.
     int depth = 1;
-    waddr p = basicvars.current;
+    waddr p = basicvars.current, previous = null_addr;
     for (;;) {
         std::uint8_t b = byte_at(p);
         if (b == tk_eol) {
             waddr line = next_line(p);
             if (is_end_marker(line)) error(err_endwhilemiss);
             p = first_token(line);
+            previous = null_addr;
             continue;
         }
         if (b == tk_xwhile || b == tk_while) {
-            depth++;
+            if (previous == null_addr || !is_exit_word(previous)) depth++;   // not EXIT WHILE
         } else if (b == tk_endwhile && --depth == 0) {
             break;
         }
+        previous = p;
         p = skip_token(p);
     }
     waddr dest = statement_after(p + 1, false);
@@ -970,7 +1058,7 @@ void exec_xcase() {
         if ((b == tk_xwhen || b == tk_when) && depth == 1) {
             if (clauses.size() / 2 >= max_when) error(err_whencount);
             clauses.push_back(first + 3);
-            clauses.push_back(statement_after(statement_end(first + 3), false));
+            clauses.push_back(statement_after(when_list_end(first + 3), false));
         } else if ((b == tk_xotherwise || b == tk_otherwise) && depth == 1) {
             default_dest = statement_after(first + 3, false);
             have_otherwise = true;
@@ -1048,7 +1136,7 @@ bool build_case_form(case_form& f, waddr token, waddr table) {
             if (!w.is_int) f.all_int = false;
             std::uint8_t b = byte_at(end);
             if (b == ',') p = end + 1;
-            else if (b == ':' || b == tk_eol) break;
+            else if (b == ':' || b == tk_eol || (end == body && !(b >= tk_intzero && b <= tk_qstringcon))) break;
             else return false;
         }
     }
@@ -1211,8 +1299,10 @@ namespace {
             std::uint8_t b = byte_at(basicvars.current);
             if (b == ',') {
                 basicvars.current++;
-            } else if (b == ':' || b == tk_eol) {
-                break;
+            } else if (b == ':' || b == tk_eol ||
+                       (basicvars.current == get32(table + ct_clauses + i * ct_pair + 4) &&
+                        !(b >= tk_intzero && b <= tk_qstringcon))) {
+                break;   // the end of the list, or the clause's first statement after it (not a constant)
             } else {
                 bad_syntax();
             }

@@ -509,6 +509,7 @@ void classify(call_parm& q, waddr p, waddr end) {
 // false, with nothing changed, for the general way. The form is put together in locals and kept
 // only when the call has been decoded whole: decoding an argument's expression can drop the forms.
 [[gnu::noinline]] bool first_call(waddr token) {
+    if (general_path_only) return false;
     if (token < basicvars.program_start || token >= basicvars.top) return false;   // forms are for program lines
     if (parm_pool.size() > parm_pool_limit) forget_call_forms();
     const std::uint32_t index = token & (form_count - 1);
@@ -641,6 +642,7 @@ void call_procedure(waddr token, bool from_on) {
 
 // Keeps the form of the plain LOCAL statement at `position`, which ends at `after`.
 [[gnu::noinline]] void keep_local_form(waddr position, waddr after, const local_var* vars, std::uint32_t count) {
+    if (general_path_only) return;
     if (local_pool.size() > parm_pool_limit) forget_call_forms();
     std::uint32_t index = position & (local_form_count - 1);
     local_form& l = local_forms[index];

@@ -198,6 +198,8 @@ void restore_local() {
     std::int32_t length = gets32(e + local_value + sd_length);
     waddr text = get32(e + local_value + sd_text);
     drop(entrysize[item_local]);
+    if ((type & ~0x1f) == vt_private_flag) [[unlikely]]
+        return restore_private(type & 0x1f, address, word, text);
     switch (type & 0x1f) {
     case vt_intword:
     case vt_intarray:

@@ -201,3 +201,6 @@ waddr checked_position(waddr p);
 // The address of a variable-type lvalue read back from the stack, checked to hold `size` bytes in
 // the workspace or the static variables.
 waddr checked_varaddr(waddr p, std::uint32_t size);
+// The removal of a PRIVATE variable's save entry (private_vars.cpp): keeps the variable's value
+// for the routine's next call and puts back the outer value (`low`, `high`: the saved 8 bytes).
+void restore_private(std::int32_t type, std::uint32_t index, std::uint32_t low, std::uint32_t high);

@@ -29,6 +29,15 @@ void exec_gosub();
 void exec_return();
 void exec_on();
 waddr set_linedest(waddr token);
+// The rest of a NEXT's list from the ',' at p (the loops after one that EXIT FOR left).
+void next_from_list(waddr comma);
+// A statement starting with an unresolved variable: EXIT ..., PRIVATE ..., else an assignment.
+void exec_variable_statement();
+// True when the token at p is the unresolved variable EXIT (a FOR, REPEAT or WHILE after it is
+// an EXIT's, not a loop's).
+bool is_exit_word(waddr p);
+// PRIVATE: entered with current on the first variable of its list; `token` is the word PRIVATE.
+void exec_private(waddr token);
 // procedures and functions
 void exec_xproc();
 void exec_proc();

@@ -16,13 +16,17 @@
 
 #include "variables/variables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/heap.h"
+#include "core/hooks.h"
 #include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "expressions/fastexpr.h"
@@ -67,6 +71,48 @@ std::string_view record_name(waddr r) {
     return {reinterpret_cast<const char*>(host(name)), std::size_t(static_cast<const std::uint8_t*>(end) - host(name))};
 }
 
+// The program's chains come in groups of hash_chains: a record of hash h is on chain
+// h % hash_chains of a group picked by the rest of the hash, so the chains a group's chain stands
+// for hold exactly the records that one chain of hash_chains held (LVAR lists them so). The
+// groups grow in number as records are added, keeping the chains short.
+std::uint32_t chain_groups = 1;
+std::uint32_t program_records = 0;
+constexpr std::uint32_t records_per_chain = 4;
+
+std::uint32_t spread(std::uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x45d9f3bu;
+    h ^= h >> 16;
+    return h;
+}
+
+std::uint32_t program_chain(std::uint32_t h) {
+    return (h & (hash_chains - 1)) | (spread(h) & (chain_groups - 1)) * hash_chains;
+}
+
+// Relinks every record of the program's chains into `groups` groups, each chain's records in the
+// order they had. Records lie in the heap, where a program can write: each is checked.
+void regroup_chains(std::uint32_t groups) {
+    std::vector<waddr> old = std::move(basicvars.var_lists);
+    chain_groups = groups;
+    basicvars.var_lists.assign(std::size_t(groups) * hash_chains, null_addr);
+    std::vector<waddr> tails(basicvars.var_lists.size(), null_addr);
+    std::uint32_t bound = chain_bound();
+    for (waddr head : old) {
+        for (waddr r = head; r != null_addr;) {
+            checked_record(r);
+            if (bound-- == 0) broken();
+            waddr next = get32(r + vr_next);
+            std::uint32_t chain = program_chain(get32(r + vr_hash));
+            put32(r + vr_next, null_addr);
+            if (tails[chain] == null_addr) basicvars.var_lists[chain] = r;
+            else put32(tails[chain] + vr_next, r);
+            tails[chain] = r;
+            r = next;
+        }
+    }
+}
+
 // The chain heads of a library (or of the program for library 0).
 waddr chain_slot(waddr library, std::uint32_t h) {
     if (library == null_addr) return null_addr;
@@ -75,12 +121,12 @@ waddr chain_slot(waddr library, std::uint32_t h) {
 }
 
 waddr chain_head(waddr library, std::uint32_t h) {
-    if (library == null_addr) return basicvars.var_lists[h & (hash_chains - 1)];
+    if (library == null_addr) return basicvars.var_lists[program_chain(h)];
     return get32(chain_slot(library, h));
 }
 
 void set_chain_head(waddr library, std::uint32_t h, waddr r) {
-    if (library == null_addr) basicvars.var_lists[h & (hash_chains - 1)] = r;
+    if (library == null_addr) basicvars.var_lists[program_chain(h)] = r;
     else put32(chain_slot(library, h), r);
 }
 
@@ -125,6 +171,8 @@ waddr new_record(std::string_view name, std::int32_t type, waddr library, waddr 
     put32(r + vr_value + 4, 0);
     set_chain_head(chains_of, h, r);
     basicvars.run_flags |= rf_has_variables;
+    if (chains_of == null_addr && ++program_records > records_per_chain * basicvars.var_lists.size())
+        regroup_chains(chain_groups * 4);
     return r;
 }
 
@@ -508,20 +556,44 @@ std::string entry_text(waddr r) {
 
 bool is_procfn(std::int32_t type) { return type == vt_proc || type == vt_fn || type == vt_procfn_marked; }
 
+// The program's records that chain `chain` of hash_chains would hold, in its order: merged from
+// the groups newest first, as records are made upwards in the heap.
+std::vector<waddr> chain_records(std::uint32_t chain) {
+    std::vector<waddr> records;
+    std::uint32_t bound = chain_bound();
+    for (std::uint32_t group = 0; group < chain_groups; ++group) {
+        for (waddr r = basicvars.var_lists[group * hash_chains + chain]; r != null_addr; r = get32(r + vr_next)) {
+            checked_record(r);
+            if (bound-- == 0) broken();
+            records.push_back(r);
+        }
+    }
+    std::sort(records.begin(), records.end(), std::greater<waddr>());
+    return records;
+}
+
 void list_varlist(char letter, waddr library) {
     columns layout;
     bool printed = false;
+    auto show = [&](waddr r) {
+        std::string_view name = record_name(r);
+        if (name.empty()) return;
+        bool wanted = is_procfn(gets32(r + vr_type)) ? name.size() > 1 && name[1] == letter : name[0] == letter;
+        if (!wanted) return;
+        layout.put(entry_text(r));
+        printed = true;
+    };
     for (std::uint32_t chain = 0; chain < hash_chains; ++chain) {
+        if (library == null_addr && chain_groups > 1) {
+            for (waddr r : chain_records(chain)) show(r);
+            continue;
+        }
+        // One chain: listed as it is walked, so a damaged one shows what came before the damage.
         std::uint32_t bound = chain_bound();
         for (waddr r = chain_head(library, chain); r != null_addr; r = get32(r + vr_next)) {
             checked_record(r);
             if (bound-- == 0) broken();
-            std::string_view name = record_name(r);
-            if (name.empty()) continue;
-            bool wanted = is_procfn(gets32(r + vr_type)) ? name.size() > 1 && name[1] == letter : name[0] == letter;
-            if (!wanted) continue;
-            layout.put(entry_text(r));
-            printed = true;
+            show(r);
         }
     }
     if (printed) emulate_printf("\r\n\n");
@@ -554,7 +626,10 @@ void init_staticvars() {
 
 void clear_varlists() {
     forget_fast_forms();
-    for (waddr& head : basicvars.var_lists) head = null_addr;
+    announce_event(hook_event::variables_cleared);
+    basicvars.var_lists.assign(hash_chains, null_addr);
+    chain_groups = 1;
+    program_records = 0;
     basicvars.def_scan_pos = basicvars.program_start;
     basicvars.run_flags &= ~rf_has_variables;
     basicvars.library_list = null_addr;

@@ -148,7 +148,7 @@ inline void check_program_lists() {
 }
 
 // True when the tokenised line at `line` holds nothing that reads the keyboard, touches files
-// (TRACE TO among them), runs host commands, loads another program, waits, or ends the process.
+// (TRACE TO among them), runs host commands, loads another program, waits (SOUND among them), or ends the process.
 // RUN, and the commands that only look at or rearrange the program in memory, stay.
 inline bool harmless(waddr line) {
     waddr p = line + get_exec(line);
@@ -157,7 +157,7 @@ inline bool harmless(waddr line) {
         std::uint8_t t = byte_at(p);
         switch (t) {
         case tk_star: case tk_oscli: case tk_sys: case tk_call: case tk_chain: case tk_quit:
-        case tk_input: case tk_wait: case tk_overlay: case tk_library: case tk_trace:
+        case tk_input: case tk_wait: case tk_sound: case tk_overlay: case tk_library: case tk_trace:
             return false;
         case tk_command: {
             std::uint8_t c = byte_at(p + 1);

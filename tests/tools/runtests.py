@@ -34,7 +34,8 @@ installing. Lines starting "#> " are the whole expected standard output, in orde
 an empty line); the script's own exit status is expected to be 0, so a case that wants to see
 Tolvan's status echoes "$?". They run with TOLVAN set to the interpreter, its folder first on
 PATH (so "#!/usr/bin/env -S tolvan" finds it), TOLVAN_BUILD its build folder and TOLVAN_SOURCE
-the source tree.
+the source tree. Every case runs with SDL's silent audio driver; sound is checked by writing
+TOLVAN_AUDIO files and measuring them (tests/tools/wav_check.py).
 
 An internal error is never the right answer to a sound program: a case whose output or standard
 error holds "The interpreter has gone wrong" fails, unless its expected output holds that text too
@@ -80,12 +81,16 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
                 shutil.copytree(src, os.path.join(work, entry))
         env = dict(os.environ)
         env.pop("EDITOR", None)
+        env.pop("VISUAL", None)
         env["TOLVAN_TEST"] = "1"
+        env["SDL_AUDIODRIVER"] = "dummy"   # sound is measured from TOLVAN_AUDIO files, never heard
         env.pop("TOLVAN_DISPLAY", None)
         # No case opens a window, even run from a desktop: graphics are headless or unavailable.
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
             env.pop(name, None)
         env.pop("TOLVAN_SCREENSHOT", None)
+        # The prompt's history file goes into the case's folder, never the user's own.
+        env["XDG_STATE_HOME"] = os.path.join(work, "state")
         if display is not None:
             env["TOLVAN_DISPLAY"] = display
         if screenshot is not None:

@@ -165,29 +165,35 @@ TEST(Evaluate, TemporaryArraysOnTheRightLeaveOnlyTheResult) {
     }
 }
 
-TEST(Evaluate, FloatsBecomeIntegersByTruncationAndOutOfRangeGivesTheMinimum) {
+TEST(Evaluate, FloatsBecomeIntegersByTruncationAndOutOfRangeFails) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct {
-        double value;
-        std::int32_t expected;
-    } cases[] = {
+    const double fits[][2] = {
         {0.0, 0},
         {2.9, 2},
         {-2.9, -2},
         {2147483647.0, 2147483647},
         {2147483647.9, 2147483647},
-        {2147483648.0, INT32_MIN},
-        {-2147483648.0, INT32_MIN},
-        {-2147483648.9, INT32_MIN},
+        {-2147483648.0, -2147483648.0},
+        {-2147483648.9, -2147483648.0},
         {-2147483647.5, -2147483647},
-        {-2147483649.0, INT32_MIN},
-        {1e300, INT32_MIN},
-        {nan, INT32_MIN},
-        {inf, INT32_MIN},
-        {-inf, INT32_MIN},
     };
-    for (auto c : cases) EXPECT_EQ(to_int(c.value), c.expected) << c.value;
+    for (auto c : fits) EXPECT_EQ(to_int(c[0]), std::int32_t(c[1])) << c[0];
+    fresh_interpreter fresh;
+    // A handler takes the error quietly.
+    basicvars.error_handler = basicvars.thisline;
+    basicvars.error_stack = basicvars.stack_top;
+    for (double v : {2147483648.0, -2147483649.0, 1e300, -1e300, nan, inf, -inf}) {
+        bool failed = false;
+        try {
+            to_int(v);
+        } catch (const basic_unwind&) {
+            failed = true;
+        }
+        EXPECT_TRUE(failed) << v;
+        EXPECT_STREQ(get_lasterror(), "Number is out of range") << v;
+    }
+    basicvars.error_handler = null_addr;
 }
 
 namespace {

@@ -222,4 +222,134 @@ TEST(raster, clipping_never_moves_a_shape_random_cases) {
     }
 }
 
+// The rows of a line as the kit defined them before its edges were stepped: each row's run
+// computed on its own with 128-bit divisions. Triangles are the hull of their edges' runs.
+bool reference_run(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t y,
+                   std::int64_t& from, std::int64_t& to) {
+    using wide = __int128;
+    if (y < std::min(y1, y2) || y > std::max(y1, y2)) return false;
+    wide adx = x2 >= x1 ? x2 - x1 : x1 - x2, ady = y2 >= y1 ? y2 - y1 : y1 - y2, sx = x2 >= x1 ? 1 : -1;
+    wide j = y >= y1 ? y - y1 : y1 - y;
+    auto ceil_div = [](wide n, wide d) { return (n + d - 1) / d; };
+    if (adx >= ady) {
+        wide lo = 0, hi = adx;
+        if (ady != 0) {
+            if (j > 0) lo = ceil_div((2 * j - 1) * adx, 2 * ady);
+            if (j < ady) hi = ceil_div((2 * j + 1) * adx, 2 * ady) - 1;
+        }
+        from = std::int64_t(x1 + sx * lo);
+        to = std::int64_t(x1 + sx * hi);
+        if (from > to) std::swap(from, to);
+    } else {
+        from = to = std::int64_t(x1 + sx * ((2 * j * adx + ady) / (2 * ady)));
+    }
+    return true;
+}
+
+TEST(raster, stepped_edges_light_the_same_pixels_as_dividing_each_row) {
+    std::uint32_t seed = 777;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto coordinate = [&]() -> int {
+        switch (next() % 4) {
+        case 0: return int(next() % 90) - 20;
+        case 1: return int(next() % 4000) - 2000;
+        case 2: return int(std::int32_t(next() << 8));
+        default: return next() % 2 ? 2147483647 : -2147483647 - 1;
+        }
+    };
+    for (int round = 0; round < 4000; round++) {
+        raster::buffer drawn(48, 40), expected(48, 40);
+        int p[6];
+        for (int& v : p) v = coordinate();
+        bool triangle = next() % 2 == 0;
+        if (triangle) {
+            drawn.filled_triangle(p[0], p[1], p[2], p[3], p[4], p[5], 1);
+        } else {
+            drawn.draw_line(p[0], p[1], p[2], p[3], 1);
+        }
+        const int edges[3][4] = {{p[0], p[1], p[2], p[3]}, {p[2], p[3], p[4], p[5]}, {p[4], p[5], p[0], p[1]}};
+        for (int y = 0; y < 40; y++) {
+            std::int64_t lo = INT64_MAX, hi = INT64_MIN;
+            for (int e = 0; e < (triangle ? 3 : 1); e++) {
+                std::int64_t from = 0, to = 0;
+                if (!reference_run(edges[e][0], edges[e][1], edges[e][2], edges[e][3], y, from, to)) continue;
+                lo = std::min(lo, from);
+                hi = std::max(hi, to);
+            }
+            for (std::int64_t x = std::max<std::int64_t>(lo, 0); x <= std::min<std::int64_t>(hi, 47); x++)
+                expected.row(y)[x] = 1;
+        }
+        ASSERT_EQ(picture(drawn), picture(expected)) << "round " << round << (triangle ? " triangle" : " line");
+    }
+}
+
+TEST(raster, each_shape_paints_each_pixel_once) {
+    // Exclusive-or on an empty buffer lights exactly what storing does: no pixel is painted twice.
+    const raster::paint eor(1, raster::action::eor_with, 0xff);
+    auto both = [&](auto draw) {
+        raster::buffer stored(40, 30), eored(40, 30);
+        draw(stored, raster::paint(1));
+        draw(eored, eor);
+        return picture(stored) == picture(eored);
+    };
+    EXPECT_TRUE(both([](raster::buffer& b, const raster::paint& p) { b.filled_parallelogram(2, 3, 30, 5, 36, 27, 8, 25, p); }));
+    EXPECT_TRUE(both([](raster::buffer& b, const raster::paint& p) { b.filled_parallelogram(20, 0, 39, 15, 20, 29, 1, 14, p); }));
+    for (int a = 0; a < 5; a++) {
+        for (int bb = 0; bb < 5; bb++) {
+            EXPECT_TRUE(both([&](raster::buffer& b, const raster::paint& p) { b.draw_ellipse(20, 15, a, bb, p); }));
+            EXPECT_TRUE(both([&](raster::buffer& b, const raster::paint& p) { b.draw_ellipse(20, 15, a * 3, bb, p, 1.5); }));
+        }
+    }
+    raster::dots d;
+    d.pattern = ~std::uint64_t(0);
+    EXPECT_TRUE(both([&](raster::buffer& b, const raster::paint& p) { b.draw_styled_line(1, 1, 37, 20, p, true, true, &d); }));
+}
+
+TEST(raster, a_solid_pattern_draws_the_solid_line) {
+    for (int x2 : {0, 5, 17, 39}) {
+        for (int y2 : {0, 3, 29}) {
+            raster::buffer solid(40, 30), dotted(40, 30);
+            raster::dots d;
+            d.pattern = ~std::uint64_t(0);
+            solid.draw_line(3, 25, x2, y2, 1);
+            dotted.draw_styled_line(3, 25, x2, y2, 1, true, true, &d);
+            EXPECT_EQ(picture(solid), picture(dotted)) << x2 << "," << y2;
+        }
+    }
+}
+
+TEST(raster, every_action_on_every_pixel_value) {
+    const std::uint8_t p = 0b0101, c = 0b0011, m = 15;
+    const int expect[8] = {3, 7, 1, 6, 10, 5, 4, 13};
+    for (int a = 0; a < 8; a++) EXPECT_EQ(raster::combine(raster::action(a), p, c, m), expect[a]) << a;
+}
+
+TEST(raster, flood_fill_of_a_maze_fills_the_whole_region) {
+    // A spiral corridor one pixel wide: every turn needs a new seed.
+    raster::buffer b(41, 41);
+    for (int i = 0; i < 20; i += 2) {
+        b.draw_rect(i, i, 40 - i, i, 1);
+        b.draw_rect(40 - i, i, 40 - i, 40 - i, 1);
+        b.draw_rect(i + 2, 40 - i, 40 - i, 40 - i, 1);
+        b.draw_rect(i + 2, i + 2, i + 2, 40 - i, 1);
+    }
+    int background = 0;
+    for (int y = 0; y < 41; y++)
+        for (int x = 0; x < 41; x++) background += b.row(y)[x] == 0;
+    raster::area box = b.flood_fill(1, 1, 0, true, 2);
+    int filled = 0, left = 0;
+    for (int y = 0; y < 41; y++) {
+        for (int x = 0; x < 41; x++) {
+            filled += b.row(y)[x] == 2;
+            left += b.row(y)[x] == 0;
+        }
+    }
+    EXPECT_GT(filled, 300);
+    EXPECT_EQ(filled + left, background);
+    EXPECT_FALSE(box.empty());
+}
+
 }  // namespace

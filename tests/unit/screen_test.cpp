@@ -64,11 +64,13 @@ TEST(graphics_cursor, underline_and_block_shapes_invert_the_frame) {
     EXPECT_EQ(s.frame(96, 59), 0);
     EXPECT_EQ(s.frame(80, 58), 0);
     EXPECT_EQ(s.frame(79, 59), 0);    // the border
-    set_cursor(false);                // block: 8 display rows from the cell's top
+    set_cursor(false);                // block: the whole doubled cell, 16 display rows
     EXPECT_EQ(s.frame(80, 44), 3);
     EXPECT_EQ(s.frame(95, 51), 3);
-    EXPECT_EQ(s.frame(80, 52), 0);
-    EXPECT_EQ(s.frame(80, 59), 0);
+    EXPECT_EQ(s.frame(80, 52), 3);
+    EXPECT_EQ(s.frame(95, 59), 3);
+    EXPECT_EQ(s.frame(80, 60), 0);
+    EXPECT_EQ(s.frame(80, 43), 0);
     set_cursor(true);
     s.send({'A'});                    // the cursor follows the text
     EXPECT_EQ(s.frame(80, 59), 0);

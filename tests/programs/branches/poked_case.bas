@@ -12,4 +12,4 @@
 120 NEXT
 130 ENDPROC
 140 REM expect: one
-150 REM expect error: The interpreter has gone wrong at line 30 in mainstate at line 30
+150 REM expect error: The interpreter has gone wrong at line 30 in mainstate

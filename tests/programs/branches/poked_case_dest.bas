@@ -11,4 +11,4 @@
 110 NEXT
 120 ENDPROC
 130 REM expect: three
-140 REM expect error: The interpreter has gone wrong at line 40 in mainstate at line 40
+140 REM expect error: The interpreter has gone wrong at line 40 in mainstate

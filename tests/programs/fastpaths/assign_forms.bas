@@ -58,12 +58,11 @@
 1180 REM expect:    12
 1190 REM expect:         12
 1200 REM expect: 1500000000
-1210 REM expect: -2147483648
-1220 REM expect: -647483648
+1210 REM expect: line 170: Number is out of range
 1230 REM expect: line 180: Syntax error
 1240 REM expect: line 190: Division by zero
 1250 REM expect:          0
-1260 REM expect: -2147483648
+1260 REM expect: line 200: Number is out of range
 1270 REM expect: line 195: Number is out of range
 1280 REM expect: [202][203][204][205][203][204][205][203][204][205]         3
 1290 REM expect: [207->207][207->208][208->207][207->207][207->208]         7

@@ -45,7 +45,7 @@
 1020 REM expect:         42 8 4 9 -1 sss3 -1 -1.5
 1030 REM expect:        144 10 300 10 -1
 1040 REM expect: -2147483648 2147483647 -7
-1050 REM expect: -2147483648
+1050 REM expect: error 20 at 110: Number is out of range N%=-1
 1060 REM expect: error 18 at 390: Division by zero N%=-1
 1070 REM expect:         -1 25 -1
 1080 REM expect: ==>FNi FNi--> ==>FNk FNk-->         44

@@ -7,7 +7,8 @@
 70   PROCswap(B%,A%):PROCswap(A%,A%):PRINT ;A%;" ";B%
 80   PROCtwice(z%,z%):PRINT ;z%
 90 NEXT
-100 PROCswap(1E10,-3E9):PRINT
+100 ON ERROR PRINT "error ";ERR;" at ";ERL;": ";REPORT$;" A%=";A%;" B%=";B%:GOTO 110
+105 PROCswap(1E10,-3E9):PRINT
 110 ON ERROR PRINT "error ";ERR;" at ";ERL;": ";REPORT$;" A%=";A%;" B%=";B%:GOTO 130
 120 PROCswap(B%,1/0)
 130 ON ERROR OFF:PROCswap(0.9,-2.7):PRINT:PROCtrap(5):PROCtrap(0):PRINT ;A%;" ";y
@@ -58,7 +59,7 @@
 1130 REM expect: 4 -2.5
 1140 REM expect: 4 3 3 3 3 4
 1150 REM expect: -7 -7 -7
-1160 REM expect: -2147483648 -2147483648 
+1160 REM expect: error 20 at 105: Number is out of range A%=3 B%=4
 1170 REM expect: error 18 at 120: Division by zero A%=3 B%=4
 1180 REM expect: 0 -2 
 1190 REM expect: 20

@@ -9,7 +9,7 @@ F=RND(1)
 IF RND(0)=F THEN PRINT "repeat" ELSE PRINT "new"
 REM expect: repeat
 OK%=TRUE
-FOR I%=1 TO 200:R%=RND(6):IF R%<0 OR R%>5 THEN OK%=FALSE
+FOR I%=1 TO 200:R%=RND(6):IF R%<1 OR R%>6 THEN OK%=FALSE
 NEXT
 IF OK% THEN PRINT "in range"           :REM expect: in range
 F=RND(1):IF F>=0 AND F<1 THEN PRINT "fraction" :REM expect: fraction

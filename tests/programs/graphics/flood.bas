@@ -1,7 +1,7 @@
 10 REM display: golden
 20 REM Flood fill: inside an outline, from a pixel not in the background colour (nothing), in
 30 REM the background colour itself (nothing), cut at the graphics window, and a region with so
-40 REM many openings above and below that the fill stops at the 500-seed limit
+40 REM many openings above and below that it winds through hundreds of gaps, filled whole
 50 MODE 28
 60 GCOL 7:CIRCLE 200,700,150:GCOL 9:FILL 200,700
 70 GCOL 7:RECTANGLE 420,560,300,280:LINE 420,560,720,840:GCOL 50:FILL 600,600:GCOL 3:FILL 500,800

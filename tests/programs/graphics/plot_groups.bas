@@ -17,7 +17,7 @@
 170 REM circles: outline and filled; the radius is the horizontal distance
 180 GCOL 10:MOVE 600,560:PLOT 149,680,900:GCOL 11:MOVE 820,560:PLOT 157,900,0
 190 REM ellipses: outline and filled, the centre, then a point across, then a point up
-200 GCOL 12:MOVE 1100,560:MOVE 1240,0:PLOT 197,0,620
+200 GCOL 12:MOVE 1100,560:MOVE 1240,0:PLOT 197,1100,620
 210 GCOL 13:MOVE 200,200:MOVE 340,9999:PLOT 205,200,260
 220 REM shapes partly off the screen are cut at its edges
 230 GCOL 15:CIRCLE FILL 0,0,120:MOVE 1279,0:MOVE 1100,0:PLOT 85,1279,300

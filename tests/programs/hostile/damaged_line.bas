@@ -7,4 +7,4 @@
 70 PRINT F%<>0 :REM expect:         -1
 80 ?F%=&0E
 90 PROCbad
-100 REM expect error: The interpreter has gone wrong at line 2 in statement at line 2 in PROCbad in library 'fixtures/poke_lib.bas'
+100 REM expect error: The interpreter has gone wrong at line 2 in statement in PROCbad in library 'fixtures/poke_lib.bas'

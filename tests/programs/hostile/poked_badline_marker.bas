@@ -6,4 +6,4 @@
 60 NEXT
 70 ?F%=&FD:F%?1=13
 80 PROCbad
-90 REM expect error: The interpreter has gone wrong at line 2 in statement at line 2 in PROCbad in library 'fixtures/poke_lib.bas'
+90 REM expect error: The interpreter has gone wrong at line 2 in statement in PROCbad in library 'fixtures/poke_lib.bas'

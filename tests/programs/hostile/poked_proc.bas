@@ -31,4 +31,4 @@
 1030 REM expect: after: 88 77 1.5
 1040 REM expect: after: 88 0 0
 1050 REM expect: 0 3
-1060 REM expect error: The interpreter has gone wrong at line 220 in stack at line 220
+1060 REM expect error: The interpreter has gone wrong at line 220 in stack

@@ -22,5 +22,5 @@
 220 MODE 7:GCOL 3,255,0,0:PRINT ;VDU 153 :REM expect: 15
 230 COLOUR 1,4:COLOUR 2,0,0,0:PRINT "mapped" :REM expect: mapped
 240 MODE 46:PRINT ;VDU 1;" ";VDU 3 :REM expect: 79 15
-250 GCOL 3,1
+250 GCOL 3,1:GCOL 16,1
 260 REM expect error: Unsupported Basic V feature found at line 250

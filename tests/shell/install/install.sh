@@ -44,13 +44,14 @@ grep -E '^[A-Z][A-Z ]+$' page.txt
 #> OPTIONS
 #> SCRIPTS
 #> PROGRAM FILES
+#> SOUND
 #> EXIT STATUS
 #> ENVIRONMENT
 #> FILES
 #> EXAMPLES
 # every documented option and variable is there
 for word in --help --version -help -size -path -load -chain -quit -lib -ignore EDITOR TMPDIR \
-        TOLVAN_DISPLAY TOLVAN_SCREENSHOT; do
+        TOLVAN_DISPLAY TOLVAN_SCREENSHOT TOLVAN_AUDIO; do
     grep -q -e "^ *$word\b" page.txt || echo "missing $word"
 done
 # The reference page, made from the manual at build time, renders without a warning too.

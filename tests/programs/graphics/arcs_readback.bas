@@ -1,0 +1,27 @@
+10 REM display: headless
+20 REM Arcs, segments and sectors point by point: about (600,400) from the start direction S to
+30 REM the end direction E (degrees, anticlockwise), radius 100. Each line gives, for the points
+40 REM at 100 and at 40 units from the centre at 0, 45, 90, ... 315 degrees, whether they were set.
+50 MODE 27
+60 FOR T%=1 TO 6:READ C%,S,E
+70   CLG:MOVE 600,400:MOVE 600+100*COS(RAD(S)),400+100*SIN(RAD(S)):PLOT C%,600+300*COS(RAD(E)),400+300*SIN(RAD(E))
+80   R$="":FOR A%=0 TO 315 STEP 45:R$+=STR$(SGN(POINT(600+98*COS(RAD(A%)),400+98*SIN(RAD(A%)))))+STR$(SGN(POINT(600+40*COS(RAD(A%)),400+40*SIN(RAD(A%))))):NEXT
+90   PRINT ;C%;" ";S;" ";E;" ";R$
+100 NEXT
+110 DATA 181,0,90, 181,0,270, 181,200,30, 173,0,90, 173,0,270, 173,90,90
+120 REM expect: 181 0 90 1111110000000000
+130 REM expect: 181 0 270 1111111111111100
+140 REM expect: 181 200 30 1100000000111111
+150 REM expect: 173 0 90 0010000000000000
+160 REM expect: 173 0 270 1111111111111101
+170 REM expect: 173 90 90 1111111111111111
+180 REM arcs: the points at 0, 90, 180 and 270 degrees on the circle
+190 FOR T%=1 TO 4:READ S,E:CLG:MOVE 600,400:MOVE 600+100*COS(RAD(S)),400+100*SIN(RAD(S))
+200   PLOT 165,600+300*COS(RAD(E)),400+300*SIN(RAD(E))
+210   PRINT ;S;" ";E;" ";SGN(POINT(700,400));SGN(POINT(600,500));SGN(POINT(500,400));SGN(POINT(600,300))
+220 NEXT
+230 DATA 0,180, 90,0, 270,90, 180,180
+240 REM expect: 0 180 1110
+250 REM expect: 90 0 1111
+260 REM expect: 270 90 1101
+270 REM expect: 180 180 1111
