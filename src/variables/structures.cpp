@@ -933,6 +933,60 @@ void bind_structure(waddr slot, std::uint32_t layout, std::uint32_t data) {
     put32(slot + 4, data);
 }
 
+// ---- scans ----
+
+namespace {
+
+// After the bracketed part that starts after p's token: the token after its closing ')'; 0 when
+// the statement ends first.
+waddr skip_bracketed(waddr p, bool (*opens)(waddr)) {
+    int depth = 1;
+    for (p = skip_token(p); depth > 0; p = skip_token(p)) {
+        std::uint8_t b = byte_at(p);
+        if (b == tk_eol || b == ':') return null_addr;
+        if (opens(p)) ++depth;
+        else if (b == ')') --depth;
+    }
+    return p;
+}
+
+}  // namespace
+
+waddr structure_operand_end(waddr p, bool (*opens)(waddr)) {
+    std::uint8_t b = byte_at(p);
+    if (b == tk_xvar) {
+        waddr name = get_srcaddr(p);
+        if (!in_arena(name, 1)) return null_addr;
+        waddr end = skip_name(name);
+        if (byte_at(end - 1) != '{' && !member_after(end)) return null_addr;
+    } else if (b != tk_structref) {
+        return null_addr;
+    }
+    waddr q = p + 5;
+    if (byte_at(q) == '}') {
+        ++q;
+    } else if (byte_at(q) == '(') {
+        q = skip_bracketed(q, opens);
+        if (q == null_addr || byte_at(q) != '}') return null_addr;
+        ++q;
+    }
+    for (int steps = 0; member_step(q) && steps < 1000; ++steps) {
+        waddr token = q + 1;
+        waddr name = get_srcaddr(token);
+        waddr end = skip_name(name);
+        q = token + 5;
+        std::uint8_t last = byte_at(end - 1);
+        if (last == '(' || last == '[') {
+            q = skip_bracketed(token, opens);
+            if (q == null_addr) return null_addr;
+        } else if (last == '{') {
+            if (byte_at(q) != '}') return null_addr;
+            ++q;
+        }
+    }
+    return q;
+}
+
 // ---- LVAR ----
 
 std::string structure_entry(waddr record) {

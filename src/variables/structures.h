@@ -53,5 +53,10 @@ void structure_argument(std::uint32_t& layout, std::uint32_t& data);
 // Binds a formal a{} to an argument's words, saving the formal's own for the return.
 void bind_structure(waddr slot, std::uint32_t layout, std::uint32_t data);
 
+// Where the structure reference at p (s{}, p{(i)}, s.a%, p{(i)}.e%(j), as tokens of the executable
+// form) ends, or 0 when p starts none; `opens` tells the tokens that open a bracketed part, for
+// the subscripts inside. For scans that step over operands without evaluating them.
+waddr structure_operand_end(waddr p, bool (*opens)(waddr));
+
 // LVAR's text for a structure record.
 std::string structure_entry(waddr record);
