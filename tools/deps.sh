@@ -2,7 +2,7 @@
 # deps.sh - makes sure the Debian packages that building and testing Tolvan need are present.
 # As root it installs what is missing with apt-get; otherwise it says exactly what to install.
 set -eu
-need=(g++ cmake make python3 pkg-config libgtest-dev libpng-dev libsdl2-dev xvfb xauth man-db groff-base tmux xdotool)
+need=(g++ cmake make python3 pkg-config libgtest-dev libpng-dev libsdl2-dev xvfb xauth man-db groff-base tmux xdotool strace)
 # `deps.sh fuzz`: the libFuzzer targets need clang as well (the normal build and tests do not).
 [ "${1:-}" = fuzz ] && need+=(clang)
 missing=()

@@ -1,6 +1,7 @@
 // raster.cpp - the raster kit: clipped drawing into a byte-per-pixel buffer.
-// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline), so that the
-// work is bounded by the clip rectangle however far off it the shape's corners lie.
+// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline; a dotted line
+// pixel by pixel along its major axis), so that the work is bounded by the clip rectangle however
+// far off it the shape's corners lie.
 //
 // A line from (x1,y1) to (x2,y2) lights, along its major axis, pixel i (0..major) at minor offset
 // floor((2*i*minor + major) / (2*major)): the nearest pixel, halves rounded away from the start.
@@ -328,17 +329,6 @@ std::uint8_t combine(action op, std::uint8_t p, std::uint8_t c, std::uint8_t mas
     return p;
 }
 
-bool line_run_at(int x1, int y1, int x2, int y2, int y, int& x_from, int& x_to) {
-    if (y < std::min(y1, y2) || y > std::max(y1, y2)) return false;
-    edge e(x1, y1, x2, y2);
-    e.start(y);
-    std::int64_t from = 0, to = 0;
-    e.run(from, to);
-    x_from = int(from);
-    x_to = int(to);
-    return true;
-}
-
 buffer::buffer(int width, int height)
     : w(std::max(width, 0)), h(std::max(height, 0)), pixels(std::size_t(w) * std::size_t(h), 0) {
     reset_clip();
@@ -591,7 +581,7 @@ area buffer::line_fill(int x, int y, std::uint8_t key, bool same, bool both_ways
     return area{left, y, right, y};
 }
 
-// A scan-line fill: each run of the region is found once (a bit per pixel of the clip rectangle
+// A scan-line fill: each run of the region is found once (a bit per pixel of the buffer
 // remembers the pixels taken), painted, and the first pixel of every run of the region touching
 // it above and below is kept to be looked at. However the region winds, the work and the seeds
 // kept are bounded by the pixels of the clip rectangle.
@@ -600,9 +590,12 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
     area filled{0, 0, -1, -1};
     if (c.empty() || x < c.left || x > c.right || y < c.top || y > c.bottom) return filled;
     if ((row(y)[x] == key) != same) return filled;
-    const std::size_t across = std::size_t(c.right - c.left + 1), down = std::size_t(c.bottom - c.top + 1);
-    std::vector<std::uint64_t> taken((across * down + 63) / 64, 0);
-    auto bit = [&](int px, int py) { return std::size_t(py - c.top) * across + std::size_t(px - c.left); };
+    // The marks are kept with the buffer, so that many small fills do not each clear a screen's
+    // worth; only the rows a fill reached are cleared after it.
+    std::vector<std::uint64_t>& taken = fill_marks;
+    const std::size_t across = std::size_t(w);
+    if (taken.size() != (std::size_t(w) * std::size_t(h) + 63) / 64) taken.assign((std::size_t(w) * std::size_t(h) + 63) / 64, 0);
+    auto bit = [&](int px, int py) { return std::size_t(py) * across + std::size_t(px); };
     auto in = [&](int px, int py) {
         std::size_t i = bit(px, py);
         if ((taken[i / 64] >> (i % 64)) & 1u) return false;
@@ -637,6 +630,8 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
         filled.top = std::min(filled.top, sy);
         filled.bottom = std::max(filled.bottom, sy);
     }
+    std::fill(taken.begin() + std::ptrdiff_t(bit(0, filled.top) / 64),
+              taken.begin() + std::ptrdiff_t((bit(0, filled.bottom + 1) + 63) / 64), 0);
     return filled;
 }
 
