@@ -806,7 +806,12 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
-void set_escape_key(bool on) { escape_key_on = on; }
+// With the Escape key off, the typed-ahead ESC byte stays in the input for GET and INKEY instead
+// of being taken for the interrupt.
+void set_escape_key(bool on) {
+    escape_key_on = on;
+    set_escape_hook(on ? escape_pressed : nullptr);
+}
 
 bool keyboard_interactive() { return keys_at_hand(); }
 

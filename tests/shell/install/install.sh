@@ -63,3 +63,9 @@ head -1 page7.txt | tr -s ' '
 #> TOLVAN-BASIC(7) Tolvan Manual TOLVAN-BASIC(7)
 grep -c '^STATEMENTS$' page7.txt
 #> 1
+# the folder of BASIC libraries that an installed interpreter's @lib$ names is installed, empty
+printf 'PRINT @lib$\n' > lib.bas
+env -u TOLVAN_LIB stage/usr/local/bin/tolvan -quit lib.bas | sed "s|$(pwd -P)|HERE|"
+#> HERE/stage/usr/local/share/tolvan/lib/
+[ -d stage/usr/local/share/tolvan/lib ] && ls -A stage/usr/local/share/tolvan/lib | wc -l
+#> 0
