@@ -26,6 +26,7 @@
 #include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ void restore_local() {
         break;
     case vt_struct: {   // the two words of a structure's record
         waddr d = checked_varaddr(address, 8);
+        release_local_structure(get32(d), get32(d + 4));
         put32(d, word);
         put32(d + 4, text);
         break;
