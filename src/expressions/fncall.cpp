@@ -599,6 +599,13 @@ inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
 static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
               fp_type == fp_next + 4);
 
+// True when a variable of `bytes` at `address` is a static variable or lies in the heap.
+inline bool placed(waddr address, std::uint32_t bytes) {
+    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
+    return address - statics <= 8 * static_var_count - bytes ||
+           (address >= lomem && address <= end && bytes <= end - address);
+}
+
 // The current site of the call at `token`, or null.
 inline const frame_site* site_at(waddr token) {
     const frame_site& s = sites[token & (site_count - 1)];
@@ -756,6 +763,11 @@ template <std::uint32_t N = 0>
     std::uint8_t* const memory = basicvars.memory;
     auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
     const std::uint32_t count = N != 0 ? N : s.count;
+    if (N == 0) {   // the commonest counts, without the loops
+        if (count == 1) return write_integers<1>(s, slots);
+        if (count == 2) return write_integers<2>(s, slots);
+        if (count == 3) return write_integers<3>(s, slots);
+    }
     std::uint32_t values[small_frame];
     for (std::uint32_t n = 0; n < count; n++) {
         const frame_slot& q = slots[n];
@@ -1013,7 +1025,8 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
             if ((next == null_addr) != (n == count - 1)) return give_up(true);
             if ((type & ~vt_return_flag) == vt_struct) return give_up(true);   // the general way binds them
             q.slot = type == vt_intword ? slot_int : type == vt_float ? slot_float : slot_other;
-            if (q.slot != slot_other && !in_arena(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
+            // a plain formal is a static variable or one in the heap, as the general removal wants it
+            if (q.slot != slot_other && !placed(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
             q.save = (type & vt_return_flag) != 0 ? 28 : local_entry_size;
             s.room += q.save;
             formal = next;
@@ -1277,7 +1290,12 @@ namespace {
 template <std::uint32_t N>
 [[gnu::always_inline]] inline frame_result enter_site(const frame_site& s, frame_entry& entry) {
     const frame_slot* const slots = slot_pool.data() + s.slots;
-    if (!records_hold<N>(s, slots)) [[unlikely]]
+    const std::uint32_t count = s.count;
+    const bool hold = count == 1 ? records_hold<1>(s, slots)
+                      : count == 2 ? records_hold<2>(s, slots)
+                      : count == 3 ? records_hold<3>(s, slots)
+                                   : records_hold<N>(s, slots);
+    if (!hold) [[unlikely]]
         return frame_result::general;
     if (!s.direct) return enter_evaluated(s, entry);
     if (!stack_room(s.room)) [[unlikely]]

@@ -741,11 +741,12 @@ namespace {
                             float_save = item_local | std::uint64_t(vt_float) << 32;
     waddr e = basicvars.stack_top;
     // as many saves as lie whole in the stack, at most n
+    if (n <= 0) return 0;
     int most = n;
-    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(n) > limit) [[unlikely]]
+    if (e >= limit || std::uint64_t(limit - e) < std::uint64_t(size) * std::uint32_t(n)) [[unlikely]]
         most = e < limit ? int((limit - e) / size) : 0;
     // a static variable, or one in the workspace above LOMEM: anything else is the general removal's
-    const std::uint64_t heap = end >= lomem ? end - lomem : 0;
+    const std::int64_t heap = std::int64_t(end) - std::int64_t(lomem);
     int done = 0;
     for (; done < most; done++, e += size) {
         std::uint64_t head;
@@ -753,10 +754,10 @@ namespace {
         waddr address;
         std::memcpy(&address, memory + e + local_address, 4);
         if (head == int_save) {
-            if (address - statics > 8 * static_var_count - 4 && std::uint64_t(address - lomem) + 4 > heap) break;
+            if (address - statics > 8 * static_var_count - 4 && std::int64_t(address - lomem) + 4 > heap) break;
             std::memcpy(memory + address, memory + e + local_value, 4);
         } else if (head == float_save) {
-            if (address - statics > 8 * static_var_count - 8 && std::uint64_t(address - lomem) + 8 > heap) break;
+            if (address - statics > 8 * static_var_count - 8 && std::int64_t(address - lomem) + 8 > heap) break;
             std::memcpy(memory + address, memory + e + local_value, 8);
         } else {
             break;
@@ -768,6 +769,16 @@ namespace {
 }  // namespace
 
 bool pop_fn_known(const fn_frame& f) {
+    if (!pop_fn_block(f)) return false;
+    if (const int count = int(f.parm_count()); count > 0) {
+        const int left = count - restore_plain(count);   // as restore_parameters starts
+        if (left > 0) [[unlikely]]
+            restore_parameters(left);
+    }
+    return true;
+}
+
+bool pop_fn_block(const fn_frame& f) {
     const waddr top = f.top, e = top + restart_entry_size + opstack_size, end = e + fn_entry_size;
     if (basicvars.stack_top != top || basicvars.proc_block != e + item_payload || end > basicvars.safe_stack)
         return false;
@@ -799,11 +810,6 @@ bool pop_fn_known(const fn_frame& f) {
     basicvars.local_restart = image[1 + cb_restart / 4];
     basicvars.proc_block = f.last_block();
     basicvars.stack_top = end;
-    if (const int count = int(f.parm_count()); count > 0) {
-        const int left = count - restore_plain(count);   // as restore_parameters starts
-        if (left > 0) [[unlikely]]
-            restore_parameters(left);
-    }
     return true;
 }
 
