@@ -1119,9 +1119,9 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
     return bind_through(s, slots.data(), values.data(), effects, entry);
 }
 
-// ---- '=' of two FN calls ----
-// An FN body's '=' whose expression is two decoded FN calls joined by one binary operator (the
-// commonest shape of a recursive function's result) is kept by the expression's position, so
+// ---- '=' of one or two FN calls ----
+// An FN body's '=' whose expression is one FN call, or two joined by one binary operator (the
+// commonest shapes of a recursive function's result), is kept by the expression's position, so
 // that the calls are made from here and the operator applied as the expression loop would do it,
 // without the loop. The first call finds the stack as the loop would (the FN's own frame on top,
 // nothing for the factor's string keeping to do).
@@ -1136,8 +1136,8 @@ struct fn_attempt {
 struct fn_pair {
     waddr position = null_addr;    // the first call's token; 0 in an empty slot
     std::uint32_t generation = 0;  // fast_generation when it was made
-    waddr second = null_addr;      // the second call's token, after the operator
-    std::uint8_t op = 0;
+    waddr second = null_addr;      // the second call's token, after the operator (0: the call alone)
+    std::uint8_t op = 0;           // the operator between them (0: the call alone)
 };
 constexpr std::uint32_t fn_pair_count = 1024;   // a power of two
 constexpr std::uint8_t fn_pair_tries = 200;     // the recursion runs deep before a second call is made
@@ -1159,6 +1159,11 @@ fn_attempt fn_pair_attempts[fn_pair_count];
     const frame_site* first = site_at(q);
     if (first == nullptr) return give_up(false);   // not called yet
     const waddr op = first->after, second = op + 1;
+    if (isateol(op)) {   // the call alone
+        fn_pairs[q & (fn_pair_count - 1)] = {q, fast_generation, null_addr, 0};
+        keep_fast_forms();
+        return;
+    }
     if (!binary_operator(byte_at(op)) || (byte_at(second) != tk_procfn && byte_at(second) != tk_xprocfn))
         return give_up(true);
     if (byte_at(second) != tk_procfn) return give_up(false);
@@ -1367,6 +1372,14 @@ int fn_pair_expression(fast_number& out) {
     const waddr second = pair.second;   // (the calls can refill the slot)
     const std::uint8_t op = pair.op;
     do_function();
+    if (op == 0) {   // the call alone: its number taken off
+        const waddr top = basicvars.stack_top;
+        if (gets32(top) != item_int) return 1;
+        out.is_int = true;
+        out.i = gets32(top + 4);
+        basicvars.stack_top = top + 8;
+        return 2;
+    }
     // The factor's keeping of string operands before the second call has nothing to do when the
     // first result is a number with no operand under it.
     const waddr t = basicvars.stack_top;
