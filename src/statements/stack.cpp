@@ -629,6 +629,16 @@ namespace {
     const std::uint32_t restart = basicvars.local_restart;
     std::uint8_t* const memory = basicvars.memory;
     auto word = [memory](waddr a, std::uint32_t v) { std::memcpy(memory + a, &v, 4); };
+    // The block and its image are written word by word, each from the values: copying the image
+    // just written, in wider loads, would wait for the stores to reach it.
+    word(e, item_fn);
+    word(p + cb_last, last);
+    word(p + cb_return, back);
+    word(p + cb_parmcount, std::uint32_t(parm_count));
+    word(p + cb_name, name);
+    word(p + cb_optop, optop);
+    word(p + cb_oplimit, oplimit);
+    word(p + cb_restart, restart);
     std::uint32_t* const image = frame.image;
     image[0] = item_fn;
     image[1 + cb_last / 4] = last;
@@ -638,7 +648,6 @@ namespace {
     image[1 + cb_optop / 4] = optop;
     image[1 + cb_oplimit / 4] = oplimit;
     image[1 + cb_restart / 4] = restart;
-    std::memcpy(memory + e, image, fn_size);
     word(ops, item_opstack);
     word(ops + item_payload, 0);
     word(r, item_restart);
