@@ -1265,18 +1265,18 @@ namespace {
         bool all_int = true;
         for (std::uint32_t n = 0; n < count; n++) all_int &= values[n].kind == item_int;
         if (all_int && (!effects || records_hold(s, slots)) && stack_room(s.room)) [[likely]] {
-            std::uint8_t* const memory = basicvars.memory;
+            std::uint8_t* const bytes = basicvars.memory;
             waddr e = basicvars.stack_top;
             constexpr std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
             for (std::uint32_t n = count; n-- > 0;) {
                 const waddr address = slots[n].address;
                 e -= local_entry_size;
-                std::uint8_t* const at = memory + e;
-                std::memcpy(at, &head, 8);
-                std::memcpy(at + 8, &address, 4);
-                const std::uint64_t old = word_at(memory, address);   // with the 0 of the high word
-                std::memcpy(at + 12, &old, 8);
-                std::memcpy(memory + address, &values[n].i, 4);
+                std::uint8_t* const save = bytes + e;
+                std::memcpy(save, &head, 8);
+                std::memcpy(save + 8, &address, 4);
+                const std::uint64_t old = word_at(bytes, address);   // with the 0 of the high word
+                std::memcpy(save + 12, &old, 8);
+                std::memcpy(bytes + address, &values[n].i, 4);
             }
             basicvars.stack_top = e;
             basicvars.current = s.after;

@@ -777,16 +777,8 @@ namespace {
 }
 }  // namespace
 
-bool pop_fn_known(const fn_frame& f) {
-    if (!pop_fn_block(f)) return false;
-    if (const int count = int(f.parm_count()); count > 0) {
-        const int left = count - restore_plain(count);   // as restore_parameters starts
-        if (left > 0) [[unlikely]]
-            restore_parameters(left);
-    }
-    return true;
-}
-
+namespace {
+// pop_fn_known without the formals' saves, which are left on top.
 bool pop_fn_block(const fn_frame& f) {
     const waddr top = f.top, e = top + restart_entry_size + opstack_size, end = e + fn_entry_size;
     if (basicvars.stack_top != top || basicvars.proc_block != e + item_payload || end > basicvars.safe_stack)
@@ -821,6 +813,18 @@ bool pop_fn_block(const fn_frame& f) {
     basicvars.stack_top = end;
     return true;
 }
+}  // namespace
+
+bool pop_fn_known(const fn_frame& f) {
+    if (!pop_fn_block(f)) return false;
+    if (const int count = int(f.parm_count()); count > 0) {
+        const int left = count - restore_plain(count);   // as restore_parameters starts
+        if (left > 0) [[unlikely]]
+            restore_parameters(left);
+    }
+    return true;
+}
+
 
 bool pop_proc_frame(call_block& back) {
     waddr top = basicvars.stack_top;

@@ -96,8 +96,6 @@ constexpr std::uint32_t fn_frame_room = fn_entry_size + opstack_size + 160;
 // was written: removes it and restores the formals, as pop_fn_call and restore_parameters would,
 // and returns true; false, with nothing changed, when pop_fn_call or the general way must do it.
 bool pop_fn_known(const fn_frame& frame);
-// The same without the formals' saves, which are left on top for the caller to restore.
-bool pop_fn_block(const fn_frame& frame);
 call_block pop_proc();
 call_block pop_fn();
 // The usual end of an FN call in one step: when nothing but the call's own context and operator
