@@ -29,7 +29,10 @@
 #include "program/tokens.h"
 #include "screen/screen.h"
 
-const char banner_text[] = "Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004";
+#ifndef TOLVAN_VERSION
+#error "TOLVAN_VERSION comes from the project's version in CMakeLists.txt"
+#endif
+const char banner_text[] = "Tolvan Basic V Interpreter Version " TOLVAN_VERSION " (DJGPP) 25/01/2004";
 
 namespace {
 
@@ -268,7 +271,8 @@ void announce() {
 
 void show_help() {
     std::printf("%s\n\n", banner_text);
-    std::printf("Tolvan is free software, offered as it is, with no warranty of any kind.\n");
+    std::printf("Tolvan is free software under the MIT licence (the LICENSE file), offered as it is,\n"
+                "with no warranty of any kind.\n");
     std::printf("The command syntax is:\n\n");
     std::printf("    tolvan [<options>]\n\n");
     std::printf("where <options> is one or more of the following options:\n");

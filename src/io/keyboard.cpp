@@ -33,6 +33,7 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/tolvan.h"
+#include "io/key_scan.h"
 #include "io/redirected_input.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
@@ -806,7 +807,13 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
-void set_escape_key(bool on) { escape_key_on = on; }
+// With the Escape key off, the typed-ahead ESC byte stays in the input for GET and INKEY instead
+// of being taken for the interrupt; in the window, too, Escape is then the code 27.
+void set_escape_key(bool on) {
+    escape_key_on = on;
+    set_escape_hook(on ? escape_pressed : nullptr);
+    display::set_window_escape_is_key(!on);
+}
 
 bool keyboard_interactive() { return keys_at_hand(); }
 
@@ -842,7 +849,7 @@ std::int32_t emulate_get() {
 std::int32_t emulate_inkey(std::int32_t n) {
     if (n < 0) {
         if (n == -256) return 250;
-        error(err_unsupported);
+        return scan_key(-std::int64_t(n) > 0x7fffffff ? 0x7fffffff : -n);
     }
     if (n > 32767) n = 32767;
     if (!keys_at_hand()) {

@@ -1,5 +1,5 @@
 // os.cpp - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, the CALL and USR entry points, WAIT n, ADVAL and the SYS and mouse stubs.
+// centisecond clock, the CALL and USR entry points, WAIT n, ADVAL and the SYS stub.
 // Screen output goes through the VDU driver; function-key texts are handed to the keyboard.
 
 #include "os/os.h"
@@ -250,4 +250,3 @@ std::int32_t emulate_beatsfn() { return sound_beats(); }
 
 std::int32_t emulate_tempofn() { return sound_tempo(); }
 
-void emulate_mouse_unsupported() { error(err_unsupported); }

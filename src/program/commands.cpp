@@ -26,6 +26,7 @@
 #include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
+#include "core/tolvan.h"
 #include "expressions/evaluate.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr const char* banner_text = "Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004";
 constexpr std::uint32_t lf_space = 0x01, lf_indent = 0x02, lf_split = 0x04, lf_nonumber = 0x08,
                         lf_lower = 0x10, lf_pause = 0x20, lf_unused = 0x40;
 constexpr std::uint32_t df_showaddr = 0x02;   // debug_flags: print each listed line's address

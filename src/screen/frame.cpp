@@ -98,6 +98,7 @@ void switch_text() {
 bool need_graphics() {
     start_if_needed();
     if (st.graphmode == console_only) return false;
+    if (st.graphmode == graphics_on && !st.mode_graphics) return false;   // a text-only mode shown
     if (st.graphmode == console_pending) switch_graphics();
     if (st.graphmode == graphics_failed) no_graphics();
     return true;
