@@ -117,6 +117,7 @@ void write_screenshot();
 
 // font.cpp
 const std::uint8_t* glyph(int code);
+const std::uint8_t* system_glyph(int code);              // as drawn for Tolvan, whatever VDU 23 did
 void define_glyph(int code, const std::uint8_t* rows);   // VDU 23,code: 8 rows, the top first
 
 // modes.cpp
