@@ -59,6 +59,7 @@ raster::area window_pixels() {
 
 // Moves the window's rows one text line up (or down), blanking the line that comes free.
 void scroll_window(bool down) {
+    if (st.teletext) return teletext_scroll(down);
     raster::area w = window_pixels();
     if (w.empty()) return;
     std::uint8_t back = std::uint8_t(st.text_physbackcol);
@@ -77,6 +78,7 @@ void scroll_window(bool down) {
 
 // One character cell at the text cursor: the background, then the glyph's bits.
 void draw_text_char(int c) {
+    if (st.teletext) return teletext_put(c);
     const std::uint8_t* g = glyph(c);
     int x = st.xtext * 8, y = st.ytext * 8;
     std::uint8_t fore = std::uint8_t(st.text_physforecol), back = std::uint8_t(st.text_physbackcol);
@@ -332,7 +334,7 @@ void execute_code() {
     case 5:
         // Characters at the graphics cursor need the graphics display.
         if (st.graphmode == console_pending) switch_graphics();
-        if (drawing()) {
+        if (drawing() && st.mode_graphics) {
             st.vdu5mode = true;
             st.cursorstate = cursor_off;
         }
@@ -427,7 +429,9 @@ void home_cursor() {
 
 // VDU 12. In graphics, an unmagnified mode without a text window clears the border too.
 void clear_text_window() {
-    if (drawing()) {
+    if (st.teletext) {
+        teletext_clear();
+    } else if (drawing()) {
         std::uint8_t back = std::uint8_t(st.text_physbackcol);
         if (!st.scaled && !st.textwin) {
             st.modescreen.fill_nc(back);
@@ -618,7 +622,7 @@ std::int32_t emulate_vpos() {
 std::int32_t emulate_vdufn(std::int32_t n) {
     start_if_needed();
     switch (n) {
-    case 0: return st.graphmode == graphics_failed || st.graphmode == console_only ? 1 : 0;
+    case 0: return st.graphmode == graphics_failed || !st.mode_graphics ? 1 : 0;   // 1: no graphics
     case 1: return st.textwidth - 1;
     case 2: return st.textheight - 1;
     case 3: return st.colourdepth - 1;
