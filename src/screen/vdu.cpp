@@ -259,7 +259,9 @@ void write_char(int c) {
     }
     if (drawing()) {
         draw_text_char(c);
-        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        // A teletext control code is a space on the page; so it is in the text's plain copy.
+        bool blank = c == 127 || (st.teletext && c >= 128 && c < 160);
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(blank ? ' ' : c));
         st.xtext++;
         if (st.xtext > st.twinright) {
             st.xtext = st.twinleft;
