@@ -1,24 +1,30 @@
 # Thin wrappers over CMake. `make run` builds and starts Tolvan (ARGS="prog.bas" to run a program);
 # `make test` builds and runs the whole suite, in a normal build and under the sanitizers.
-# `make install` installs bin/tolvan and its manual page under PREFIX (DESTDIR for staging).
+# `make install` installs bin/tolvan and its manual page under PREFIX (DESTDIR for staging);
+# `make uninstall` removes what it installed.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
+MANIFEST ?= build/install_manifest.txt
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan install clean
+.PHONY: all deps deps-test build build-asan build-fuzz run test test-normal test-asan install uninstall clean
 
 all: build
 
+# What building needs (for make run), and that with the test tools (for make test).
 deps:
 	@tools/deps.sh
 
-build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+deps-test:
+	@tools/deps.sh test
+
+build: deps-test
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVAN_TESTS=ON >/dev/null
 	@cmake --build build -j $(JOBS)
 
-build-asan: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON >/dev/null
+build-asan: deps-test
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVAN_SANITIZE=ON -DTOLVAN_TESTS=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 
 # The libFuzzer targets (clang, ASan+UBSan): build-fuzz/fuzz_tokens, fuzz_load, fuzz_exec.
@@ -28,9 +34,12 @@ build-fuzz:
 		-DTOLVAN_TESTS=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 
+# A first build for make run leaves out the unit tests (and so GoogleTest); a build folder that
+# make test has set up keeps them. The compiler's progress is shown, a line a step.
 run: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j $(JOBS) >build/make-run.log 2>&1 || { cat build/make-run.log; exit 1; }
+	@echo "Building Tolvan in build/ (the first time takes a minute or two)"
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(wildcard build/CMakeCache.txt),,-DTOLVAN_TESTS=OFF) >/dev/null
+	@cmake --build build -j $(JOBS)
 	@./build/tolvan $(ARGS)
 
 test-normal: build
@@ -43,6 +52,15 @@ test: test-normal test-asan
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# Removes what make install put in place, as the list that the install wrote (MANIFEST) names it,
+# inside the same DESTDIR; folders are left, as other programs may share them.
+uninstall:
+	@test -f "$(MANIFEST)" || { echo "Nothing to uninstall: $(MANIFEST) is missing (make install writes it)"; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do \
+		path="$(DESTDIR)$$file"; \
+		if [ -e "$$path" ] || [ -L "$$path" ]; then rm -f "$$path" && echo "Removed $$path"; fi; \
+	done < "$(MANIFEST)"
 
 clean:
 	rm -rf build build-asan build-fuzz

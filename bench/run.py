@@ -10,10 +10,12 @@ The Lua columns are left out, with a note, when the Lua interpreter cannot be fo
 import argparse
 import math
 import os
+import random
 import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,6 +25,34 @@ def timed(cmd):
     start = time.perf_counter()
     out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
     return time.perf_counter() - start, out.stdout.decode("latin-1").split()
+
+
+def wordcount_arguments(folder):
+    """About 5.5 MB of text, the same every time: lines of words from a made-up vocabulary, some
+    blank, some with double spaces. Returns the input's path and the report's."""
+    path = os.path.join(folder, "words.txt")
+    if not os.path.exists(path):
+        rng = random.Random(17)
+        letters = "etaoinshrdlucmfwypvbgkqjxz"
+        vocabulary = ["".join(rng.choice(letters[:rng.randrange(8, 27)]) for _ in range(rng.choice(
+            [1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 7, 8, 9, 11, 14]))) for _ in range(3000)]
+        size = 0
+        with open(path, "w") as f:
+            while size < 5_500_000:
+                if rng.random() < 0.03:
+                    line = ""
+                else:
+                    line = ("  " if rng.random() < 0.1 else " ").join(
+                        " ".join(rng.choice(vocabulary) for _ in range(rng.randrange(1, 8)))
+                        for _ in range(rng.randrange(1, 4)))
+                f.write(line + "\n")
+                size += len(line) + 1
+    return [path, os.path.join(folder, "report.txt")]
+
+
+# The words given after the program's name, for the benchmarks that read input: made by the
+# harness into a folder of its own rather than kept beside the programs.
+BENCH_ARGUMENTS = {"wordcount": wordcount_arguments}
 
 
 def tolvan_options(bas):
@@ -57,6 +87,7 @@ def main():
         header += f" {'T/Lua':>7}"
     print(header + "  same output")
     py_ratios, lua_ratios = [], []
+    inputs = tempfile.TemporaryDirectory(prefix="tolvan-bench-")
     for name in names:
         bas = os.path.join(HERE, name + ".bas")
         py = os.path.join(HERE, name + ".py")
@@ -64,15 +95,16 @@ def main():
         if not os.path.exists(py):
             continue
         use_lua = lua and os.path.exists(lu)
+        extra = BENCH_ARGUMENTS[name](inputs.name) if name in BENCH_ARGUMENTS else []
         t_times, p_times, l_times = [], [], []
         t_out = p_out = l_out = None
         for _ in range(opts.runs):
-            t, t_out = timed([opts.tolvan] + tolvan_options(bas) + ["-quit", bas])
+            t, t_out = timed([opts.tolvan] + tolvan_options(bas) + ["-quit", bas] + extra)
             t_times.append(t)
-            t, p_out = timed([sys.executable, py])
+            t, p_out = timed([sys.executable, py] + extra)
             p_times.append(t)
             if use_lua:
-                t, l_out = timed([lua, lu])
+                t, l_out = timed([lua, lu] + extra)
                 l_times.append(t)
         tm, pm = statistics.median(t_times), statistics.median(p_times)
         line = f"{name:<12} {tm:9.3f} {pm:9.3f}"

@@ -193,6 +193,9 @@ constexpr error_entry errortable[] = {
     {162, 2, 189, "Access denied"},
     {163, 2, 180, "Directory not empty"},
     {164, 2, 204, "Bad name"},
+    // A PROC or FN whose only DEF is in a line that could not be tokenised: its line and the fault.
+    {165, 2, 29, "Cannot find procedure 'PROC%s' (the DEF at line %d could not be read: %s)"},
+    {166, 2, 29, "Cannot find function 'FN%s' (the DEF at line %d could not be read: %s)"},
 };
 static_assert(std::size(errortable) == error_count);
 

@@ -26,6 +26,8 @@ constexpr int err_varmiss = 13;                   // Cannot find variable '%s'
 constexpr int err_arraymiss = 14;                 // Cannot find array '%s)'
 constexpr int err_fnmissing = 15;                 // Cannot find function 'FN%s'
 constexpr int err_procmissing = 16;               // Cannot find procedure 'PROC%s'
+constexpr int err_procbaddef = 165;               // ... (the DEF at line %d could not be read: %s)
+constexpr int err_fnbaddef = 166;
 constexpr int err_toomany = 17;                   // There are too many parameters in the call to '%s'
 constexpr int err_notenuff = 18;                  // There are not enough parameters in the call to '%s'
 constexpr int err_notreturnparm = 19;             // Parameter no. %d is not a valid 'RETURN' parameter
@@ -174,7 +176,7 @@ constexpr int err_fileexists = 161;               // File exists
 constexpr int err_accessdenied = 162;             // Access denied
 constexpr int err_dirnotempty = 163;              // Directory not empty
 constexpr int err_badname = 164;                  // Bad name
-constexpr int error_count = 165;
+constexpr int error_count = 167;
 
 enum error_kind { ek_none = 0, ek_warning = 1, ek_error = 2, ek_fatal = 3 };
 

@@ -264,11 +264,11 @@ bool read_line(char* buffer, int length) {
     return amend_line(buffer, length);
 }
 
-int secure_tmpfile(std::string& name) {
+int secure_tmpfile(std::string& name, const char* suffix) {
     const char* dir = std::getenv("TMPDIR");
-    std::string pattern = std::string(dir != nullptr && *dir != 0 ? dir : "/tmp") + "/tolvanXXXXXX";
+    std::string pattern = std::string(dir != nullptr && *dir != 0 ? dir : "/tmp") + "/tolvanXXXXXX" + suffix;
     std::string buf = pattern;
-    int fd = mkstemp(buf.data());
+    int fd = mkstemps(buf.data(), int(std::strlen(suffix)));
     if (fd >= 0) name = buf;
     return fd;
 }

@@ -37,5 +37,6 @@ const char* tocstring(waddr p, std::uint32_t length);
 // Reads a line from the line editor into `buffer` (host memory); false at end of input.
 bool read_line(char* buffer, int length);
 bool amend_line(char* buffer, int length);
-// A fresh, safely created temporary file; its name in `name`. Returns the open descriptor or -1.
-int secure_tmpfile(std::string& name);
+// A fresh, safely created temporary file in $TMPDIR (or /tmp) whose name ends in `suffix`; its
+// name in `name`. Returns the open descriptor or -1.
+int secure_tmpfile(std::string& name, const char* suffix = "");

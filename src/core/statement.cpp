@@ -225,36 +225,6 @@ void exec_statements(waddr p) {
     }
 }
 
-namespace {
-
-// A single-line IF in an FN body whose condition has a short decoded form and whose branch goes
-// to a statement, as exec_singlif takes it: true with current at the branch taken; false, with
-// nothing changed, for exec_singlif to run it.
-[[gnu::always_inline]] inline bool fn_singlif() {
-    const waddr token = basicvars.current;
-    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5 || slot.shape == sh_walk || (basicvars.trace_flags & fast_trace_steps)) [[unlikely]]
-        return false;
-    basicvars.current = token + 5;
-    fast_number truth;
-    fast_short(slot, truth);
-    const waddr field = truth.i != 0 ? token + 1 : token + 3;
-    const waddr dest = field + get16(field);
-    if (!in_arena(dest, 1)) [[unlikely]] {
-        basicvars.current = token;
-        return false;
-    }
-    const std::uint8_t b = byte_at(dest);
-    if (b == tk_linenum || b == tk_xlinenum) [[unlikely]] {
-        basicvars.current = token;
-        return false;
-    }
-    basicvars.current = dest;
-    return true;
-}
-
-}  // namespace
-
 bool exec_fnstatements(waddr p, waddr frame, fast_number& result) {
     basicvars.current = p;
     // The '=' is run from here, and so are the commonest statements of short bodies, so that the
@@ -267,7 +237,7 @@ bool exec_fnstatements(waddr p, waddr frame, fast_number& result) {
             return false;
         }
         if (token == tk_eol) step_line();
-        else if (token != tk_singlif || !fn_singlif()) statements[token]();
+        else if (token != tk_singlif || !fast_singlif(basicvars.current)) statements[token]();
     }
 }
 

@@ -24,11 +24,15 @@
 #include "os/os.h"
 #include "platform/console.h"
 #include "program/commands.h"
+#include "program/completion.h"
 #include "program/editor.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
 
-const char banner_text[] = "Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004";
+#ifndef TOLVAN_VERSION
+#error "TOLVAN_VERSION comes from the project's version in CMakeLists.txt"
+#endif
+const char banner_text[] = "Tolvan Basic V Interpreter Version " TOLVAN_VERSION " (DJGPP) 25/01/2004";
 
 namespace {
 
@@ -225,6 +229,7 @@ void init2() {
         exit_interpreter(1);
     }
     init_commands();
+    init_completion();
     init_fileio();
     clear_program();
     basicvars.current = null_addr;
@@ -234,6 +239,10 @@ void init2() {
 
 void read_command() {
     if (keyboard_interactive()) emulate_vdu('>');
+    struct commands_guard {
+        commands_guard() { keyboard_reading_commands(true); }
+        ~commands_guard() { keyboard_reading_commands(false); }
+    } reading;
     if (!read_line(inputline, inputline_size)) exit_interpreter(0);
 }
 
@@ -262,7 +271,8 @@ void announce() {
 
 void show_help() {
     std::printf("%s\n\n", banner_text);
-    std::printf("Tolvan is free software, offered as it is, with no warranty of any kind.\n");
+    std::printf("Tolvan is free software under the MIT licence (the LICENSE file), offered as it is,\n"
+                "with no warranty of any kind.\n");
     std::printf("The command syntax is:\n\n");
     std::printf("    tolvan [<options>]\n\n");
     std::printf("where <options> is one or more of the following options:\n");

@@ -716,6 +716,8 @@ bool pure(std::uint32_t n);
 
 // The shapes run without the walk: the integer variable, and the integer variable with a
 // constant (the folded nodes n_iaddk..n_ilek, in the same order).
+static_assert(n_ine == n_ieq + 1 && n_igt == n_ieq + 2 && n_ilt == n_ieq + 3 && n_ige == n_ieq + 4 &&
+              n_ile == n_ieq + 5 && sh_ilev == sh_ieqv + 5);
 static_assert(n_isubk == n_iaddk + 1 && n_iandk == n_iaddk + 2 && n_ieqk == n_iaddk + 3 && n_igtk == n_iaddk + 4 &&
               n_iltk == n_iaddk + 5 && n_igek == n_iaddk + 6 && n_ilek == n_iaddk + 7);
 
@@ -734,6 +736,10 @@ void set_shape(slot& s) {
         s.shape = root.op == n_inek ? sh_inek : sh_imodk;   // n_imodk is made only for a k other than 0 and -1
         s.address = waddr(pool[root.a].k);
         s.k = root.k;
+    } else if (root.op >= n_ieq && root.op <= n_ile && pool[root.a].op == n_iload && pool[root.b].op == n_iload) {
+        s.shape = std::uint8_t(sh_ieqv + (root.op - n_ieq));
+        s.address = waddr(pool[root.a].k);
+        s.k = pool[root.b].k;
     }
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/basicdefs.h"
+#include "program/tokens.h"
 
 // Set from the environment variable TOLVAN_GENERAL_PATH (any value) at start-up: no form is ever
 // decoded, so every expression, assignment and call takes the general path. For checking the
@@ -55,9 +56,11 @@ bool fast_expression_slow(fast_number& out);
 // and current after the expression; false, with nothing changed, when the general evaluator
 // must do it.
 // The short forms (fast_slot::shape), in order: the variable, and the variable with the constant
-// added, subtracted, ANDed, compared by =, >, <, >=, <=, <>, or MOD the constant.
+// added, subtracted, ANDed, compared by =, >, <, >=, <=, <>, or MOD the constant; then the
+// variable compared by =, <>, >, <, >=, <= with a second integer variable (whose address is in k).
 enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk, sh_ieqk, sh_igtk, sh_iltk,
-                                 sh_igek, sh_ilek, sh_inek, sh_imodk };
+                                 sh_igek, sh_ilek, sh_inek, sh_imodk, sh_ieqv, sh_inev, sh_igtv, sh_iltv,
+                                 sh_igev, sh_ilev };
 
 // Runs a short form where it is wanted, so that each caller's branch on the shape learns the
 // shapes that caller sees.
@@ -75,6 +78,12 @@ enum fast_shape : std::uint8_t { sh_walk, sh_iload, sh_iaddk, sh_isubk, sh_iandk
     case sh_igek: r = v >= k ? -1 : 0; break;
     case sh_inek: r = v != k ? -1 : 0; break;
     case sh_imodk: r = v % k; break;   // k is neither 0 nor -1
+    case sh_ieqv: r = v == gets32(waddr(k)) ? -1 : 0; break;
+    case sh_inev: r = v != gets32(waddr(k)) ? -1 : 0; break;
+    case sh_igtv: r = v > gets32(waddr(k)) ? -1 : 0; break;
+    case sh_iltv: r = v < gets32(waddr(k)) ? -1 : 0; break;
+    case sh_igev: r = v >= gets32(waddr(k)) ? -1 : 0; break;
+    case sh_ilev: r = v <= gets32(waddr(k)) ? -1 : 0; break;
     default: r = v <= k ? -1 : 0; break;
     }
     out.is_int = true;
@@ -183,6 +192,25 @@ inline int fast_condition() {
         if (slot.usable && slot.pure) return fast_truth(slot);
     }
     return fast_condition_slow();
+}
+
+// The single-line IF whose token is at `token`, when its condition has a short form and its
+// branch goes to a statement (not a line number) with no TRACE of lines or branches: true with
+// current at the branch taken; false, with nothing changed, for the IF statement's other ways.
+[[gnu::always_inline]] inline bool fast_singlif(waddr token) {
+    const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
+    if (slot.position != token + 5 || slot.shape == sh_walk) return false;
+    fast_number truth;
+    fast_short(slot, truth);
+    const waddr field = truth.i != 0 ? token + 1 : token + 3;
+    const waddr dest = field + get16(field);
+    if (!in_arena(dest, 1) || byte_at(dest) == tk_linenum || byte_at(dest) == tk_xlinenum ||
+        (basicvars.trace_flags & fast_trace_steps)) [[unlikely]] {
+        basicvars.current = token;
+        return false;
+    }
+    basicvars.current = dest;
+    return true;
 }
 
 // Drops every decoded form.

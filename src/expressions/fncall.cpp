@@ -14,8 +14,11 @@
 #include <pthread.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/memory.h"
@@ -228,17 +231,9 @@ argument fetch_return(lvalue& caller, int n) {
     return a;
 }
 
-// An ordinary argument: any expression.
-argument fetch_value() {
+// The operand on top of the stack, taken off as an argument.
+argument take_value() {
     argument a;
-    fast_number fast;
-    if (fast_expression(fast)) {
-        a.kind = fast.is_int ? item_int : item_float;
-        a.ival = fast.i;
-        a.fval = fast.d;
-        return a;
-    }
-    general_expression();
     a.kind = get_topitem();
     switch (a.kind) {
         case item_int:
@@ -273,6 +268,20 @@ argument fetch_value() {
             internal_error(module_name);
     }
     return a;
+}
+
+// An ordinary argument: any expression.
+argument fetch_value() {
+    fast_number fast;
+    if (fast_expression(fast)) {
+        argument a;
+        a.kind = fast.is_int ? item_int : item_float;
+        a.ival = fast.i;
+        a.fval = fast.d;
+        return a;
+    }
+    general_expression();
+    return take_value();
 }
 
 // A structure argument, by reference: its record's two words.
@@ -372,12 +381,32 @@ waddr checked_formal(waddr formal) {
     return formal;
 }
 
-void push_oneparm(waddr formal, int n, waddr name) {
+// Arguments evaluated before the general binding took over (see hand_over): the n-th of them is
+// used for the n-th formal instead of evaluating it again, with current set to where it ended.
+struct given_argument {
+    argument a;
+    lvalue caller;
+    waddr end;
+};
+struct given_arguments {
+    const given_argument* args;
+    std::uint32_t count;
+};
+
+void push_oneparm(waddr formal, int n, waddr name, const given_arguments* given) {
     std::int32_t type = gets32(formal + fp_type);
     bool ret = (type & vt_return_flag) != 0;
     lvalue caller{vt_nothing, 0};
-    bool structure = (type & ~vt_return_flag) == vt_struct;
-    argument a = structure ? fetch_structure() : ret ? fetch_return(caller, n) : fetch_value();
+    argument a;
+    const bool structure = (type & ~vt_return_flag) == vt_struct;
+    if (given != nullptr && std::uint32_t(n) <= given->count) {
+        const given_argument& g = given->args[n - 1];
+        a = g.a;
+        caller = g.caller;
+        basicvars.current = g.end;
+    } else {
+        a = structure ? fetch_structure() : ret ? fetch_return(caller, n) : fetch_value();
+    }
     int verdict = structure ? 0 : type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
     if (verdict != 0) {
         free_text(a);
@@ -396,7 +425,7 @@ void push_oneparm(waddr formal, int n, waddr name) {
                 free_text(a);
                 error(err_toomany, procfn_display(name).c_str());
             }
-            push_oneparm(checked_formal(next), n + 1, name);
+            push_oneparm(checked_formal(next), n + 1, name, given);
             break;
         case ')':
             if (next != 0) {
@@ -440,71 +469,6 @@ void push_oneparm(waddr formal, int n, waddr name) {
     put32(address, std::uint32_t(v));
 }
 
-// The short path for several formals that are all plain integer or float variables, when every
-// argument has a decoded form: the arguments are evaluated left to right, then bound last first,
-// as push_oneparm does. False, with nothing evaluated that could matter (decoded forms have no
-// effects) and current where it was, when the general path must do it (or report the error).
-bool push_simpleparms(waddr first) {
-    constexpr int most = 8;
-    // Plain arrays, left unset: only the first `count` entries are ever read.
-    waddr formals[most];
-    bool is_float[most], value_int[most];
-    std::int32_t ints[most];
-    double reals[most];
-    int count = 0;
-    waddr start = basicvars.current;
-    auto give_up = [start] {
-        basicvars.current = start;
-        return false;
-    };
-    for (waddr formal = first;;) {
-        std::int32_t type = gets32(formal + fp_type);
-        if ((type != vt_intword && type != vt_float) || count == most) return give_up();
-        fast_number value;
-        if (!fast_expression(value)) return give_up();
-        formals[count] = formal;
-        is_float[count] = type == vt_float;
-        value_int[count] = value.is_int;
-        ints[count] = value.i;
-        reals[count] = value.d;
-        count++;
-        waddr next = get32(formal + fp_next);
-        std::uint8_t b = byte_at(basicvars.current);
-        if (b == ')' && next == 0) break;
-        if (b != ',' || next == 0 || byte_at(basicvars.current + 1) == ')') return give_up();
-        basicvars.current++;
-        formal = checked_formal(next);
-    }
-    basicvars.current++;   // the ')'
-    // One room check for all the saves; when short they are pushed one at a time, so that the
-    // failure comes at the same one.
-    bool room = stack_room(local_entry_size * std::uint32_t(count));
-    for (int n = count - 1; n >= 0; --n) {
-        waddr address = get32(formals[n] + fp_address);
-        if (!is_float[n]) {
-            std::int32_t v = value_int[n] ? ints[n] : to_int(reals[n]);
-            check_arena(address, 4, module_name);
-            std::int32_t old = gets32(address);
-            if (room) save_plain_unchecked(vt_intword, address, std::uint32_t(old), 0);
-            else save_int(lvalue{vt_intword, address}, old);
-            put32(address, std::uint32_t(v));
-        } else {
-            double v = value_int[n] ? double(ints[n]) : reals[n];
-            check_arena(address, 8, module_name);
-            double old = getdouble(address);
-            if (room) {
-                std::uint32_t words[2];
-                std::memcpy(words, &old, 8);
-                save_plain_unchecked(vt_float, address, words[0], words[1]);
-            } else {
-                save_float(lvalue{vt_float, address}, old);
-            }
-            putdouble(address, v);
-        }
-    }
-    return true;
-}
-
 // Sets up the fresh operator stack of an FN call (the same shape init_expressions gives the
 // first one: 20 words, the base entry holding the 0 marker).
 void new_operator_stack() {
@@ -538,52 +502,86 @@ void new_operator_stack() {
     checked_formal(formal);
     if (get32(info + pf_simple) != 0 && gets32(formal + fp_type) == vt_intword) {
         push_singleparm(formal, name);
-    } else if (!push_simpleparms(formal)) {
-        push_oneparm(formal, 1, name);
+    } else {
+        push_oneparm(formal, 1, name, nullptr);
     }
 }
 
-// ---- decoded FN calls ----
-// The first time an FN call in a program line runs, a call of a function with no formal or one
-// plain integer or float formal, whose argument has a decoded form that ends at the ')', is
-// decoded into an fn_form kept in host memory by the position of its call token: the words of
-// the definition's records as they were then, and where the argument starts and ends. Later
-// calls compare the records with the form (a program can poke them), evaluate the argument
-// through its decoded form and push the formal's save and the whole frame after one room check;
-// the '=' ending the body then leaves the number to end_fn_call, which compares the frame with
-// what was written before removing it. Whatever does not match goes the general way, which
-// gives the exact result or error. The forms hold while the decoded expressions do.
+// ---- compiled frames ----
+// The first time a PROC or FN call in a program line runs, its site is compiled into a
+// frame_site kept in host memory by the position of its call token: the words of the
+// definition's records as they were then, and for each formal a slot: the formal's record and
+// variable, whether it is a plain integer or float variable or of another kind (string, array,
+// RETURN, indirection), and how this site's argument for it is found (a variable or a constant
+// read straight, a decoded expression, a call of a function that is the whole argument, or the
+// general evaluator) with where the argument ends.
+//
+// A later call compares the records with the site (a program can poke them), evaluates the
+// arguments left to right as push_oneparm does, checks the room for every save and the call's
+// block once, and writes the saves in one step, the last formal first, in the layout the general
+// binding gives them (formals of other kinds are bound by `bind`, as the general binding binds
+// them). Its caller then pushes the block. Nothing is evaluated before the records are found
+// sound, so a call that does not match goes the general way with nothing changed. Once an
+// argument has been evaluated by the general evaluator or a call (which can do anything: poke the
+// records, rewrite the program's lines, drop the sites), the records are compared again before
+// binding, and when anything is amiss the values evaluated so far are handed to push_oneparm,
+// which binds them with the rest and gives the general path's result or error.
 
-struct alignas(64) fn_form {
+enum slot_kind : std::uint8_t { slot_int, slot_float, slot_other };
+// How an argument is found: an integer or float variable, an integer or float constant, an
+// integer variable plus a constant (wrapping, as the decoded form of `N%+1` or `N%-1` adds), a
+// decoded expression, a call of a function that is the whole argument, the general evaluator.
+enum source_kind : std::uint8_t { from_int, from_float, from_iconst, from_fconst, from_ishift, from_fast, from_call,
+                                  from_general };
+
+struct frame_slot {
+    waddr formal = null_addr;    // the formal_param record
+    std::uint64_t link = 0;      // its next and type words, as one read
+    waddr address = null_addr;   // the formal's variable or location
+    waddr source = null_addr;    // the argument's variable, or where its expression starts
+    waddr end = null_addr;       // where the argument ends: at its ',' or ')'
+    std::int32_t k = 0;          // from_iconst, from_ishift: the constant
+    std::uint32_t save = 0;      // the room its save takes
+    std::uint32_t mask = 0;      // an integer formal's direct read: (the word at source & mask) + k
+    slot_kind slot = slot_other;
+    source_kind from = from_general;
+    double f = 0.0;              // from_fconst: the constant
+};
+
+struct frame_site {
     // the words compared on every call, two at a time: the record's type and name, the info's
-    // body and formal count, its simple flag and first formal, and the formal's link and type
-    std::uint64_t type_name = 0, body_count = 0, simple_first = 0, link = 0;
-    waddr position = null_addr;    // the tk_procfn token; 0 in an empty slot or one not usable
-    std::uint32_t generation = 0;  // fast_generation when it was made
+    // body and formal count, and its simple flag and first formal
+    std::uint64_t type_name = 0, body_count = 0, simple_first = 0;
+    waddr position = null_addr;     // the tk_procfn token; 0 in an empty slot
+    std::uint32_t generation = 0;   // frame_generation when it was made
     waddr record = null_addr, info = null_addr;
-    waddr address = null_addr;     // the formal
-    waddr back = null_addr;        // the end of the call: the return position
-    // When the argument's decoded form is an integer variable plus a constant (or minus, or
-    // alone): the variable and the constant, so that the value is read straight; else 0.
-    waddr source = null_addr;
-    std::int32_t k = 0;
-};
-// The argument starts after the token and its '('.
-constexpr std::uint32_t fn_argument = 6;
-static_assert(sizeof(fn_form) == 64);
-inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
-
-// The calls that could not be decoded, so that each is tried only a few times.
-struct fn_attempt {
-    waddr position = null_addr;
-    std::uint32_t generation = 0;
-    std::uint8_t tries = 0;
+    waddr after = null_addr;        // the end of the call, after its ')': an FN's return position
+    std::uint32_t slots = 0;        // the first slot in slot_pool
+    std::uint32_t count = 0;
+    std::uint32_t room = 0;         // the saves and the call's block
+    std::uint8_t tries = 0;         // failed attempts to compile
+    bool usable = false;
+    // Every formal plain, every argument a variable or constant that no formal bound before it
+    // (a later one) is, read without a conversion that can fail: each is read as its formal is
+    // bound, and nothing can fail once the room is checked.
+    bool direct = false;
+    // Direct, with every formal an integer variable: each value is (the word at source & mask) + k.
+    bool integers = false;
+    // Every formal an integer variable (the arguments may be of any source).
+    bool int_formals = false;
 };
 
-constexpr std::uint32_t fn_form_count = 1024;   // a power of two
-constexpr std::uint8_t fn_form_tries = 3;
-fn_form fn_forms[fn_form_count];
-fn_attempt fn_attempts[fn_form_count];
+constexpr std::uint32_t site_count = 2048;   // a power of two
+constexpr std::uint8_t site_tries = 3;
+constexpr std::uint32_t slot_capacity = 1u << 15;
+constexpr std::uint32_t small_frame = 8;     // arguments held in the C++ frame; more go to the heap
+frame_site sites[site_count];
+// The slots of every site, in storage that never moves: a call made by an argument may compile
+// other sites while a call through this one is evaluating its arguments.
+std::vector<frame_slot> slot_pool(slot_capacity);
+std::uint32_t slots_used = 0;
+// Counts the droppings of the sites: a site is current while its generation is this one.
+std::uint32_t frame_generation = 1;
 
 inline std::uint32_t word_at(const std::uint8_t* memory, waddr a) {
     std::uint32_t v;
@@ -596,169 +594,516 @@ inline std::uint64_t pair_at(const std::uint8_t* memory, waddr a) {
     return v;
 }
 constexpr std::uint64_t both(std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; }
+inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
 
 static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
               fp_type == fp_next + 4);
 
-// Decodes the form of the call at `token` when it has one; leaves current at the token.
-[[gnu::noinline]] void make_fn_form(waddr token) {
-    if (general_path_only) return;
-    fn_attempt& attempt = fn_attempts[token & (fn_form_count - 1)];
-    if (attempt.position == token && attempt.generation == fast_generation && attempt.tries >= fn_form_tries) return;
-    auto give_up = [token](bool for_good) {
+// The current site of the call at `token`, or null.
+inline const frame_site* site_at(waddr token) {
+    const frame_site& s = sites[token & (site_count - 1)];
+    return s.position == token && s.generation == frame_generation && s.usable ? &s : nullptr;
+}
+
+// True when the records are still those the site was compiled from: the first `count` formals'
+// (N of them when N is not 0, so that the usual counts are unrolled).
+template <std::uint32_t N = 0>
+[[gnu::always_inline]] inline bool records_hold(const frame_site& s, const frame_slot* slots) {
+    const std::uint8_t* const memory = basicvars.memory;
+    const waddr record = s.record, info = s.info;
+    if (word_at(memory, s.position + 1) != record || pair_at(memory, record + vr_type) != s.type_name ||
+        word_at(memory, record + vr_value) != info || pair_at(memory, info + pf_body) != s.body_count ||
+        pair_at(memory, info + pf_simple) != s.simple_first)
+        return false;
+    const std::uint32_t count = N != 0 ? N : s.count;
+    bool differ = false;
+    for (std::uint32_t n = 0; n < count; n++) {
+        const frame_slot& q = slots[n];
+        differ |= (pair_at(memory, q.formal + fp_next) != q.link) | (word_at(memory, q.formal + fp_address) != q.address);
+    }
+    return !differ;
+}
+
+// An evaluated argument, left unset until it is evaluated: a number for a plain formal, anything
+// the general binding takes for the others.
+struct frame_value {
+    int kind;
+    std::int32_t i;
+    double d;
+    std::int32_t length;
+    waddr text, array;
+    lvalue caller;   // a RETURN argument's place
+    waddr end;       // where it ended
+};
+
+argument as_argument(const frame_value& v) {
+    argument a;
+    a.kind = v.kind;
+    a.ival = v.i;
+    a.fval = v.d;
+    a.length = v.length;
+    a.text = v.text;
+    a.array = v.array;
+    return a;
+}
+
+// Evaluates the argument at current for the formal of slot `q` (the n-th) by the general way, as
+// push_oneparm does, with the same errors.
+void general_argument(const frame_slot& q, frame_value& v, int n) {
+    std::int32_t type = high_word(q.link);
+    bool ret = (type & vt_return_flag) != 0;
+    lvalue caller{vt_nothing, 0};
+    argument a;
+    if (q.from == from_call) {
+        do_function();
+        const waddr top = basicvars.stack_top;
+        const std::int32_t kind = gets32(top);
+        if (kind == item_int && q.slot != slot_other) [[likely]] {   // as take_value and the table take it
+            v.kind = item_int;
+            v.i = gets32(top + 4);
+            basicvars.stack_top = top + 8;
+            return;
+        }
+        a = take_value();
+    } else {
+        a = ret ? fetch_return(caller, n) : fetch_value();
+    }
+    int verdict = type_table[std::uint32_t(type) % 16][std::uint32_t(a.kind) % 13];
+    if (verdict != 0) {
+        free_text(a);
+        if (verdict == bad) internal_error(module_name);
+        error(verdict, n);
+    }
+    v.kind = a.kind;
+    v.i = a.ival;
+    v.d = a.fval;
+    v.length = a.length;
+    v.text = a.text;
+    v.array = a.array;
+    v.caller = caller;
+}
+
+// The general binding of the call, given the first `given` arguments already evaluated (the
+// last of them ending at `last_end`, the others where their `end` says): push_oneparm binds them with the rest and reports what is
+// wrong as it would have. Leaves current after the ')'.
+[[gnu::noinline]] void hand_over(const frame_site& s, const frame_value* values, std::uint32_t given, waddr last_end) {
+    std::vector<given_argument> args(given);
+    for (std::uint32_t n = 0; n < given; n++) args[n] = {as_argument(values[n]), values[n].caller, values[n].end};
+    args[given - 1].end = last_end;
+    given_arguments list{args.data(), given};
+    push_oneparm(checked_formal(high_word(s.simple_first)), 1, high_word(s.type_name), &list);
+}
+
+// Writes the saves of the formals and gives them their values, the last formal first, after
+// the room for all of them and the block has been checked.
+void write_saves(const frame_site& s, const frame_slot* slots, frame_value* values) {
+    std::uint8_t* const memory = basicvars.memory;
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    basicvars.current = s.after;   // where the general binding stands when a conversion fails
+    waddr e = basicvars.stack_top;
+    for (std::uint32_t n = s.count; n-- > 0;) {
+        const frame_slot& q = slots[n];
+        const frame_value& v = values[n];
+        const waddr address = q.address;
+        if (q.slot == slot_int) {
+            std::int32_t i;
+            if (v.kind == item_int) {
+                i = v.i;
+            } else {
+                basicvars.stack_top = e;   // the saves made so far are unwound with the error
+                i = to_int(v.d);
+            }
+            e -= local_entry_size;
+            put(e, item_local);
+            put(e + 4, vt_intword);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, std::uint32_t(i));
+        } else if (q.slot == slot_float) {
+            const double d = v.kind == item_int ? double(v.i) : v.d;
+            e -= local_entry_size;
+            put(e, item_local);
+            put(e + 4, vt_float);
+            put(e + 8, address);
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memcpy(memory + address, &d, 8);
+        } else {
+            basicvars.stack_top = e;
+            std::int32_t type = high_word(q.link);
+            argument a = as_argument(v);
+            bind(lvalue{type & ~vt_return_flag, address}, a, (type & vt_return_flag) != 0, v.caller);
+            e = basicvars.stack_top;
+        }
+    }
+    basicvars.stack_top = e;
+}
+
+bool is_direct(const frame_slot* slots, std::uint32_t count) {
+    if (count > small_frame) return false;
+    for (std::uint32_t n = 0; n < count; n++) {
+        const frame_slot& q = slots[n];
+        if (q.slot == slot_other || q.from > from_ishift) return false;
+        if (q.slot == slot_int && (q.from == from_float || q.from == from_fconst)) return false;
+    }
+    return true;
+}
+
+// The saves of a direct site whose formals are all integer variables, as write_direct makes them
+// (N of them when N is not 0).
+template <std::uint32_t N = 0>
+[[gnu::always_inline]] inline void write_integers(const frame_site& s, const frame_slot* slots) {
+    std::uint8_t* const memory = basicvars.memory;
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    const std::uint32_t count = N != 0 ? N : s.count;
+    std::uint32_t values[small_frame];
+    for (std::uint32_t n = 0; n < count; n++) {
+        const frame_slot& q = slots[n];
+        values[n] = (word_at(memory, q.source) & q.mask) + std::uint32_t(q.k);
+    }
+    waddr e = basicvars.stack_top;
+    for (std::uint32_t n = count; n-- > 0;) {
+        const waddr address = slots[n].address;
+        e -= local_entry_size;
+        std::uint8_t* const at = memory + e;
+        const std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
+        std::memcpy(at, &head, 8);
+        put(e + 8, address);
+        const std::uint64_t old = word_at(memory, address);   // with the 0 of the slot's high word
+        std::memcpy(at + 12, &old, 8);
+        put(address, values[n]);
+    }
+    basicvars.stack_top = e;
+    basicvars.current = s.after;
+}
+
+// The saves of a direct site's formals: the arguments read, then the formals bound, the last
+// first. The room has been checked.
+[[gnu::always_inline]] inline void write_direct(const frame_site& s, const frame_slot* slots) {
+    std::uint8_t* const memory = basicvars.memory;
+    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
+    const std::uint32_t count = s.count;
+    // each value as its formal takes it: an integer in the low word, or a float's bits
+    std::uint64_t values[small_frame];
+    for (std::uint32_t n = 0; n < count; n++) {
+        const frame_slot& q = slots[n];
+        const std::uint32_t i = (q.from == from_iconst ? 0 : word_at(memory, q.source)) + std::uint32_t(q.k);
+        if (q.slot == slot_int) {
+            values[n] = i;   // from_int has k 0
+        } else {
+            double d;
+            if (q.from == from_float) std::memcpy(&d, memory + q.source, 8);
+            else if (q.from == from_fconst) d = q.f;
+            else d = double(std::int32_t(i));
+            std::memcpy(&values[n], &d, 8);
+        }
+    }
+    waddr e = basicvars.stack_top;
+    for (std::uint32_t n = count; n-- > 0;) {
+        const frame_slot& q = slots[n];
+        const waddr address = q.address;
+        e -= local_entry_size;
+        put(e, item_local);
+        put(e + 8, address);
+        if (q.slot == slot_int) {
+            put(e + 4, vt_intword);
+            std::memcpy(memory + e + 12, memory + address, 4);
+            put(e + 16, 0);
+            put(address, std::uint32_t(values[n]));
+        } else {
+            put(e + 4, vt_float);
+            std::memcpy(memory + e + 12, memory + address, 8);
+            std::memcpy(memory + address, &values[n], 8);
+        }
+    }
+    basicvars.stack_top = e;
+    basicvars.current = s.after;
+}
+
+frame_entry entry_of(const frame_site& s) {
+    return {high_word(s.type_name), waddr(s.body_count), s.after, s.count};
+}
+
+// Binds the evaluated arguments through the site: the records compared again when an argument
+// may have changed them, and the room checked for all.
+frame_result bind_through(const frame_site& s, const frame_slot* slots, frame_value* values, bool effects,
+                          frame_entry& entry) {
+    if ((effects && !records_hold(s, slots)) || !stack_room(s.room)) [[unlikely]] {
+        if (s.count == 0) {
+            // nothing evaluated: the general way fails at the push that overflows
+            basicvars.current = s.position;
+            return frame_result::general;
+        }
+        for (std::uint32_t n = 0; n < s.count; n++) values[n].end = slots[n].end;
+        hand_over(s, values, s.count, values[s.count - 1].end);   // fails at the push that overflows
+        return frame_result::bound;
+    }
+    write_saves(s, slots, values);
+    entry = entry_of(s);
+    return frame_result::entered;
+}
+
+// What the argument from `p` to `end`, with a decoded form, consists of.
+void classify(frame_slot& q, waddr p, waddr end) {
+    q.from = from_fast;
+    q.k = 0;
+    std::uint32_t length = end - p;
+    switch (byte_at(p)) {
+    case tk_staticvar:
+        if (length == 2 && byte_at(p + 1) < static_var_count) {
+            q.from = from_int;
+            q.source = static_value(byte_at(p + 1));
+        }
+        break;
+    case tk_intvar:
+    case tk_floatvar: {
+        bool is_int = byte_at(p) == tk_intvar;
+        waddr a = get_address(p);
+        if (length == 5 && in_arena(a, is_int ? 4 : 8)) {
+            q.from = is_int ? from_int : from_float;
+            q.source = a;
+        }
+        break;
+    }
+    case tk_intzero:
+    case tk_intone:
+        if (length == 1) {
+            q.from = from_iconst;
+            q.k = byte_at(p) == tk_intone ? 1 : 0;
+        }
+        break;
+    case tk_smallconst:
+        if (length == 2) {
+            q.from = from_iconst;
+            q.k = std::int32_t(byte_at(p + 1)) + 1;
+        }
+        break;
+    case tk_intconst:
+        if (length == 5) {
+            q.from = from_iconst;
+            q.k = get_intvalue(p);
+        }
+        break;
+    case tk_floatzero:
+    case tk_floatone:
+        if (length == 1) {
+            q.from = from_fconst;
+            q.f = byte_at(p) == tk_floatone ? 1.0 : 0.0;
+        }
+        break;
+    case tk_floatconst:
+        if (length == 9) {
+            q.from = from_fconst;
+            q.f = get_fpvalue(p);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The length of the variable or constant token at `p`, or 0.
+std::uint32_t operand_length(std::uint8_t token) {
+    switch (token) {
+    case tk_intzero:
+    case tk_intone:
+    case tk_floatzero:
+    case tk_floatone:
+        return 1;
+    case tk_staticvar:
+    case tk_smallconst:
+        return 2;
+    case tk_intvar:
+    case tk_floatvar:
+    case tk_intconst:
+        return 5;
+    case tk_floatconst:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+// When the argument at `p` is one variable or constant, ending at its ',' or ')': the slot reads
+// it straight, and `v` has its value now.
+bool read_plain(frame_slot& q, waddr p, frame_value& v) {
+    const std::uint32_t length = operand_length(byte_at(p));
+    if (length == 0 || (byte_at(p + length) != ',' && byte_at(p + length) != ')')) return false;
+    classify(q, p, p + length);
+    q.end = p + length;
+    switch (q.from) {
+    case from_int:
+        v.kind = item_int;
+        v.i = gets32(q.source);
+        return true;
+    case from_float:
+        v.kind = item_float;
+        v.d = getdouble(q.source);
+        return true;
+    case from_iconst:
+        v.kind = item_int;
+        v.i = q.k;
+        return true;
+    case from_fconst:
+        v.kind = item_float;
+        v.d = q.f;
+        return true;
+    default:
+        q.from = from_general;
+        return false;
+    }
+}
+
+// The first call at a site: compiles it while making the call, or returns general with nothing
+// changed. The site is put together in locals and kept only when the call has gone through it
+// whole: the arguments' calls can compile and drop other sites.
+[[gnu::noinline]] frame_result first_call(waddr token, bool is_fn, frame_entry& entry) {
+    if (general_path_only) return frame_result::general;
+    if (token < basicvars.program_start || token >= basicvars.top) return frame_result::general;
+    const std::uint32_t index = token & (site_count - 1);
+    {
+        const frame_site& at = sites[index];
+        if (at.position == token && at.generation == frame_generation && at.tries >= site_tries)
+            return frame_result::general;
+    }
+    auto give_up = [token, index](bool for_good) {
         basicvars.current = token;
-        fn_attempt& a = fn_attempts[token & (fn_form_count - 1)];
-        if (a.position != token || a.generation != fast_generation) a = {token, fast_generation, 0};
-        a.tries = for_good ? fn_form_tries : std::uint8_t(a.tries + 1);
+        frame_site& at = sites[index];
+        if (at.position != token || at.generation != frame_generation) {
+            at = frame_site{};
+            at.position = token;
+            at.generation = frame_generation;
+        }
+        at.usable = false;
+        at.tries = for_good ? site_tries : std::uint8_t(at.tries + 1);
+        return frame_result::general;
     };
-    if (token < basicvars.program_start || token >= basicvars.top) return;   // forms are for program lines
     waddr record = get_address(token);
-    if (!in_arena(record, variable_record_size) || gets32(record + vr_type) != vt_fn) return give_up(true);
-    fn_form f;
-    f.record = record;
-    f.info = get32(record + vr_value);
+    if (!in_arena(record, variable_record_size) || gets32(record + vr_type) != (is_fn ? vt_fn : vt_proc))
+        return give_up(true);
+    frame_site s;
+    s.position = token;
+    s.record = record;
+    s.info = get32(record + vr_value);
     waddr name = get32(record + vr_name);
-    if (!in_arena(f.info, procfn_info_size) || !in_arena(name, 1)) return give_up(true);
-    std::uint32_t count = get32(f.info + pf_parmcount);
-    waddr first = get32(f.info + pf_parms), body = get32(f.info + pf_body);
-    if (count > 1 || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
-    f.type_name = both(vt_fn, name);
-    f.body_count = both(body, count);
-    f.simple_first = both(get32(f.info + pf_simple), first);
+    if (!in_arena(s.info, procfn_info_size) || !in_arena(name, 1)) return give_up(true);
+    const std::uint32_t count = get32(s.info + pf_parmcount);
+    const waddr first = get32(s.info + pf_parms), body = get32(s.info + pf_body);
+    if (count > 255 || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
+    s.count = count;
+    s.type_name = both(is_fn ? vt_fn : vt_proc, name);
+    s.body_count = both(body, count);
+    s.simple_first = both(get32(s.info + pf_simple), first);
+    s.room = is_fn ? fn_frame_room : proc_entry_size;
+    std::vector<frame_slot> slots(count);
     waddr p = token + 5;
     if (count == 0) {
         if (byte_at(p) == '(') return give_up(true);
-        f.back = p;
     } else {
-        if (byte_at(p) != '(' || !in_arena(first, formal_param_size)) return give_up(true);
-        std::uint32_t type = get32(first + fp_type);
-        f.address = get32(first + fp_address);
-        waddr next = get32(first + fp_next);
-        f.link = both(next, type);
-        if ((type != vt_intword && type != vt_float) || next != null_addr ||
-            !in_arena(f.address, type == vt_intword ? 4 : 8))
-            return give_up(true);
-        const waddr argument = token + fn_argument;
-        basicvars.current = argument;
-        fast_number value;   // decoded forms have no effects: it is evaluated again by the call
-        if (!fast_expression(value)) return give_up(false);
-        if (byte_at(basicvars.current) != ')') return give_up(true);
-        f.back = basicvars.current + 1;
-        // the shapes that are the variable plus a constant, wrapping, as fast_short runs them
-        const fast_slot& slot = fast_slots[argument & (fast_slot_count - 1)];
-        if (slot.position == argument && slot.position + slot.length == basicvars.current &&
-            (slot.shape == sh_iload || slot.shape == sh_iaddk || slot.shape == sh_isubk)) {
-            f.source = slot.address;
-            f.k = slot.shape == sh_iload  ? 0
-                  : slot.shape == sh_iaddk ? slot.k
-                                           : std::int32_t(0u - std::uint32_t(slot.k));
+        if (byte_at(p) != '(') return give_up(true);
+        waddr formal = first;
+        for (std::uint32_t n = 0; n < count; n++) {
+            if (!in_arena(formal, formal_param_size)) return give_up(true);
+            frame_slot& q = slots[n];
+            q.formal = formal;
+            const waddr next = get32(formal + fp_next);
+            const std::uint32_t type = get32(formal + fp_type);
+            q.link = both(next, type);
+            q.address = get32(formal + fp_address);
+            if ((next == null_addr) != (n == count - 1)) return give_up(true);
+            if ((type & ~vt_return_flag) == vt_struct) return give_up(true);   // the general way binds them
+            q.slot = type == vt_intword ? slot_int : type == vt_float ? slot_float : slot_other;
+            if (q.slot != slot_other && !in_arena(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
+            q.save = (type & vt_return_flag) != 0 ? 28 : local_entry_size;
+            s.room += q.save;
+            formal = next;
         }
+        p++;
     }
-    basicvars.current = token;
-    // made after the argument's decoding, which can drop every form
-    f.position = token;
-    f.generation = fast_generation;
-    fn_forms[token & (fn_form_count - 1)] = f;
-    keep_fast_forms();   // a write into the lines drops the forms
-}
-
-// The call at current through its form: the records compared, the argument evaluated, the
-// formal bound and the frame pushed, with `frame` saying what was written; false, with nothing
-// changed, when the general way must make the call.
-[[gnu::always_inline]] inline bool enter_by_form(const fn_form& f, fn_frame& frame) {
-    // Everything in locals first: the stores through the byte pointer could alias the form.
-    const std::uint8_t* const memory = basicvars.memory;
-    const waddr position = f.position, back = f.back, address = f.address, record = f.record, info = f.info;
-    const std::uint64_t type_name = f.type_name, body_count = f.body_count, simple_first = f.simple_first,
-                        link = f.link;
-    const std::uint32_t type = high_word(link);
-    if (word_at(memory, position + 1) != record || pair_at(memory, record + vr_type) != type_name ||
-        word_at(memory, record + vr_value) != info || pair_at(memory, info + pf_body) != body_count ||
-        pair_at(memory, info + pf_simple) != simple_first)
-        return false;
-    fast_number value;
-    if (type != 0) {
-        const waddr formal = high_word(simple_first);
-        if (pair_at(memory, formal + fp_next) != link || word_at(memory, formal + fp_address) != address)
-            return false;
-        if (const waddr source = f.source; source != null_addr) [[likely]] {
-            value.is_int = true;
-            value.i = std::int32_t(word_at(memory, source) + std::uint32_t(f.k));
+    // Nothing has been evaluated so far; from here on, the arguments are.
+    const std::uint32_t generation = frame_generation;
+    std::vector<frame_value> values(count);
+    bool effects = false;
+    for (std::uint32_t n = 0; n < count; n++) {
+        frame_slot& q = slots[n];
+        frame_value& v = values[n];
+        basicvars.current = q.source = p;
+        fast_number r;
+        if (q.slot != slot_other && read_plain(q, p, v)) {
+            basicvars.current = q.end;
+        } else if (q.slot != slot_other && fast_expression(r)) {
+            classify(q, p, basicvars.current);
+            const fast_slot& form = fast_slots[p & (fast_slot_count - 1)];
+            if (q.from == from_fast && form.position == p && form.position + form.length == basicvars.current &&
+                (form.shape == sh_iload || form.shape == sh_iaddk || form.shape == sh_isubk)) {
+                q.from = from_ishift;
+                q.source = form.address;
+                q.k = form.shape == sh_iload  ? 0
+                      : form.shape == sh_iaddk ? form.k
+                                               : std::int32_t(0u - std::uint32_t(form.k));
+            }
+            v.kind = r.is_int ? item_int : item_float;
+            v.i = r.i;
+            v.d = r.d;
         } else {
-            basicvars.current = position + fn_argument;
-            if (!fast_expression(value) || basicvars.current + 1 != back) [[unlikely]] {
-                basicvars.current = position;
-                return false;
+            effects = true;
+            general_argument(q, v, int(n) + 1);
+            if (q.slot != slot_other && byte_at(p) == tk_procfn) {
+                const frame_site* inner = site_at(p);
+                if (inner != nullptr && inner->after == basicvars.current) q.from = from_call;
             }
         }
+        const waddr end = basicvars.current;
+        q.end = v.end = end;
+        const std::uint8_t b = byte_at(end);
+        if (n == count - 1 ? b != ')' : b != ',' || byte_at(end + 1) == ')') {
+            hand_over(s, values.data(), n + 1, end);   // which reports it
+            return frame_result::bound;
+        }
+        p = end + 1;
     }
-    const waddr top = basicvars.stack_top;
-    const std::uint32_t saves = type != 0 ? local_entry_size : 0;
-    if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + saves + fn_frame_room) [[unlikely]] {
-        basicvars.current = position;   // the general way fails at the push that overflows
-        return false;
+    s.after = p;
+    if (frame_generation != generation || (!is_fn && !isateol(p))) {
+        // the sites went with the forms, or the PROC statement goes on: the general way, which
+        // reports it after binding
+        if (count == 0) return give_up(true);
+        hand_over(s, values.data(), count, values[count - 1].end);
+        return frame_result::bound;
     }
-    basicvars.current = back;   // where the general binding stands when a conversion fails
-    // The save of the formal at `s`, the block below it, then the operator stack and the context.
-    const waddr save = top - saves;
-    std::uint8_t* const s = basicvars.memory + save;
-    std::uint8_t* const variable = basicvars.memory + address;
-    auto put = [](std::uint8_t* at, std::uint32_t v) { std::memcpy(at, &v, 4); };
-    auto put2 = [](std::uint8_t* at, std::uint64_t v) { std::memcpy(at, &v, 8); };
-    if (type == vt_intword) {
-        const std::int32_t v = value.is_int ? value.i : to_int(value.d);
-        put(s, item_local);
-        put(s + 4, vt_intword);
-        put(s + 8, address);
-        std::memcpy(s + 12, variable, 4);
-        put(s + 16, 0);
-        put(variable, std::uint32_t(v));
-    } else if (type == vt_float) {
-        const double d = value.is_int ? double(value.i) : value.d;
-        put(s, item_local);
-        put(s + 4, vt_float);
-        put(s + 8, address);
-        std::memcpy(s + 12, variable, 8);
-        std::memcpy(variable, &d, 8);
+    // A plain formal's argument that took the general evaluator may have had references still to
+    // resolve: such a site is kept only after a few tries.
+    bool settled = true;
+    for (const frame_slot& q : slots) settled &= q.slot == slot_other || q.from != from_general;
+    if (!settled) {
+        frame_site& at = sites[index];
+        if (at.position != token || at.generation != frame_generation) {
+            at = frame_site{};
+            at.position = token;
+            at.generation = frame_generation;
+        }
+        if (++at.tries < site_tries) return bind_through(s, slots.data(), values.data(), effects, entry);
     }
-    std::uint32_t id = basicvars.next_restart_id;
-    if (id < restart_fn_base) id = restart_fn_base;
-    basicvars.next_restart_id = id + 1;
-    constexpr std::uint32_t block_at = fn_entry_size, ops_at = block_at + opstack_size,
-                            context_at = ops_at + restart_entry_size;
-    const std::uint32_t count = type != 0 ? 1 : 0, last = basicvars.proc_block, optop = basicvars.operator_top,
-                        oplimit = basicvars.operator_limit, restart = basicvars.local_restart;
-    std::uint8_t* const block = s - block_at;
-    put(block, item_fn);
-    put(block + item_payload + cb_last, last);
-    put(block + item_payload + cb_return, back);
-    put(block + item_payload + cb_parmcount, count);
-    put(block + item_payload + cb_name, high_word(type_name));
-    put(block + item_payload + cb_optop, optop);
-    put(block + item_payload + cb_oplimit, oplimit);
-    put(block + item_payload + cb_restart, restart);
-    put2(s - ops_at, item_opstack);   // with the 0 marker of the operator stack's base
-    put(s - context_at, item_restart);
-    put(s - context_at + 4, id);
-    frame.top = save - context_at;
-    frame.restart_id = id;
-    std::uint32_t* const image = frame.image;
-    image[0] = item_fn;
-    image[1 + cb_last / 4] = last;
-    image[1 + cb_return / 4] = back;
-    image[1 + cb_parmcount / 4] = count;
-    image[1 + cb_name / 4] = high_word(type_name);
-    image[1 + cb_optop / 4] = optop;
-    image[1 + cb_oplimit / 4] = oplimit;
-    image[1 + cb_restart / 4] = restart;
-    image[8] = item_local;
-    image[9] = type;
-    image[10] = address;
-    basicvars.proc_block = save - block_at + item_payload;
-    basicvars.operator_top = save - ops_at + item_payload;
-    basicvars.operator_limit = save - ops_at + item_payload + 19 * 4;
-    basicvars.stack_top = save - context_at;
-    return true;
+    if (slots_used + count > slot_capacity) {
+        forget_frames();
+        if (count > slot_capacity) return bind_through(s, slots.data(), values.data(), effects, entry);
+    }
+    s.direct = is_direct(slots.data(), count);
+    s.integers = s.direct;
+    s.int_formals = count <= small_frame;
+    for (frame_slot& q : slots) {
+        s.integers &= q.slot == slot_int;
+        s.int_formals &= q.slot == slot_int;
+        q.mask = q.from == from_iconst ? 0 : ~0u;
+        if (q.from == from_iconst) q.source = q.address;   // any word that can be read
+    }
+    s.slots = slots_used;
+    std::copy(slots.begin(), slots.end(), slot_pool.begin() + slots_used);
+    slots_used += count;
+    s.usable = true;
+    s.generation = frame_generation;
+    sites[index] = s;
+    keep_fast_forms();   // a write into the lines drops the sites
+    return bind_through(s, slots.data(), values.data(), effects, entry);
 }
 
 // ---- '=' of two FN calls ----
@@ -767,6 +1112,13 @@ static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms 
 // that the calls are made from here and the operator applied as the expression loop would do it,
 // without the loop. The first call finds the stack as the loop would (the FN's own frame on top,
 // nothing for the factor's string keeping to do).
+
+// The shapes that could not be made, so that each is tried only a few times.
+struct fn_attempt {
+    waddr position = null_addr;
+    std::uint32_t generation = 0;
+    std::uint8_t tries = 0;
+};
 
 struct fn_pair {
     waddr position = null_addr;    // the first call's token; 0 in an empty slot
@@ -779,7 +1131,7 @@ constexpr std::uint8_t fn_pair_tries = 200;     // the recursion runs deep befor
 fn_pair fn_pairs[fn_pair_count];
 fn_attempt fn_pair_attempts[fn_pair_count];
 
-// Makes the pair at `q` when the expression there has that shape and both calls have forms.
+// Makes the pair at `q` when the expression there has that shape and both calls have sites.
 [[gnu::noinline]] void make_fn_pair(waddr q) {
     if (general_path_only) return;
     fn_attempt& attempt = fn_pair_attempts[q & (fn_pair_count - 1)];
@@ -791,15 +1143,15 @@ fn_attempt fn_pair_attempts[fn_pair_count];
     };
     if (q < basicvars.program_start || q >= basicvars.top) return give_up(true);
     if (byte_at(q) != tk_procfn) return give_up(byte_at(q) != tk_xprocfn);   // (resolved by its first call)
-    const fn_form& first = fn_forms[q & (fn_form_count - 1)];
-    if (first.position != q || first.generation != fast_generation) return give_up(false);   // not called yet
-    const waddr op = first.back, second = op + 1;
+    const frame_site* first = site_at(q);
+    if (first == nullptr) return give_up(false);   // not called yet
+    const waddr op = first->after, second = op + 1;
     if (!binary_operator(byte_at(op)) || (byte_at(second) != tk_procfn && byte_at(second) != tk_xprocfn))
         return give_up(true);
     if (byte_at(second) != tk_procfn) return give_up(false);
-    const fn_form& other = fn_forms[second & (fn_form_count - 1)];
-    if (other.position != second || other.generation != fast_generation) return give_up(false);
-    if (binary_operator(byte_at(other.back))) return give_up(true);
+    const frame_site* other = site_at(second);
+    if (other == nullptr) return give_up(false);
+    if (binary_operator(byte_at(other->after))) return give_up(true);
     fn_pairs[q & (fn_pair_count - 1)] = {q, fast_generation, second, byte_at(op)};
     keep_fast_forms();   // a write into the lines drops the forms
 }
@@ -815,6 +1167,141 @@ fn_attempt fn_pair_attempts[fn_pair_count];
 }
 
 }  // namespace
+
+void forget_frames() {
+    ++frame_generation;
+    slots_used = 0;
+}
+
+namespace {
+
+// A call through a site whose arguments must be evaluated first.
+[[gnu::noinline]] frame_result enter_evaluated(const frame_site& at, frame_entry& entry) {
+    const frame_site s = at;   // (an argument's call can take the slot)
+    const frame_slot* const slots = slot_pool.data() + s.slots;
+    const std::uint32_t count = s.count;
+    frame_value small[small_frame];
+    std::unique_ptr<frame_value[]> large;
+    frame_value* values = small;
+    if (count > small_frame) [[unlikely]] {
+        large.reset(new frame_value[count]);
+        values = large.get();
+    }
+    const std::uint8_t* const memory = basicvars.memory;
+    const std::uint32_t generation = frame_generation;
+    bool effects = false;
+    std::uint32_t ends = 0;   // values whose end is set
+    for (std::uint32_t n = 0; n < count; n++) {
+        const frame_slot& q = slots[n];
+        frame_value& v = values[n];
+        switch (q.from) {
+        case from_int:
+            v.kind = item_int;
+            v.i = std::int32_t(word_at(memory, q.source));
+            continue;
+        case from_float:
+            v.kind = item_float;
+            std::memcpy(&v.d, memory + q.source, 8);
+            continue;
+        case from_iconst:
+            v.kind = item_int;
+            v.i = q.k;
+            continue;
+        case from_fconst:
+            v.kind = item_float;
+            v.d = q.f;
+            continue;
+        case from_ishift:
+            v.kind = item_int;
+            v.i = std::int32_t(word_at(memory, q.source) + std::uint32_t(q.k));
+            continue;
+        case from_fast: {
+            basicvars.current = q.source;
+            fast_number r;
+            if (fast_expression(r) && basicvars.current == q.end) [[likely]] {
+                v.kind = r.is_int ? item_int : item_float;
+                v.i = r.i;
+                v.d = r.d;
+                continue;
+            }
+            break;   // the general evaluator gives the exact result or error
+        }
+        default:
+            break;
+        }
+        // the ends of the arguments so far, while the slots surely hold
+        for (; ends < n; ends++) values[ends].end = slots[ends].end;
+        effects = true;
+        basicvars.current = q.source;
+        general_argument(q, v, int(n) + 1);
+        if (basicvars.current != q.end || frame_generation != generation) [[unlikely]] {
+            // the program's lines or the sites changed under the call
+            hand_over(s, values, n + 1, basicvars.current);
+            return frame_result::bound;
+        }
+        v.end = basicvars.current;
+        ends = n + 1;
+    }
+    if (s.int_formals) {
+        // integers to integer formals, the usual case, written straight
+        bool all_int = true;
+        for (std::uint32_t n = 0; n < count; n++) all_int &= values[n].kind == item_int;
+        if (all_int && (!effects || records_hold(s, slots)) && stack_room(s.room)) [[likely]] {
+            std::uint8_t* const memory = basicvars.memory;
+            waddr e = basicvars.stack_top;
+            constexpr std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
+            for (std::uint32_t n = count; n-- > 0;) {
+                const waddr address = slots[n].address;
+                e -= local_entry_size;
+                std::uint8_t* const at = memory + e;
+                std::memcpy(at, &head, 8);
+                std::memcpy(at + 8, &address, 4);
+                const std::uint64_t old = word_at(memory, address);   // with the 0 of the high word
+                std::memcpy(at + 12, &old, 8);
+                std::memcpy(memory + address, &values[n].i, 4);
+            }
+            basicvars.stack_top = e;
+            basicvars.current = s.after;
+            entry = entry_of(s);
+            return frame_result::entered;
+        }
+    }
+    return bind_through(s, slots, values, effects, entry);
+}
+
+}  // namespace
+
+namespace {
+
+// A call through a current site of N formals (any number when N is 0).
+template <std::uint32_t N>
+[[gnu::always_inline]] inline frame_result enter_site(const frame_site& s, frame_entry& entry) {
+    const frame_slot* const slots = slot_pool.data() + s.slots;
+    if (!records_hold<N>(s, slots)) [[unlikely]]
+        return frame_result::general;
+    if (!s.direct) return enter_evaluated(s, entry);
+    if (!stack_room(s.room)) [[unlikely]]
+        return frame_result::general;   // which fails at the push that overflows
+    if (s.integers) write_integers<N>(s, slots);
+    else write_direct(s, slots);
+    entry = entry_of(s);
+    return frame_result::entered;
+}
+
+}  // namespace
+
+namespace {
+
+[[gnu::always_inline]] inline frame_result enter_any(waddr token, bool is_fn, frame_entry& entry) {
+    const frame_site& s = sites[token & (site_count - 1)];
+    if (s.position != token || s.generation != frame_generation || !s.usable) [[unlikely]]
+        return first_call(token, is_fn, entry);
+    return enter_site<0>(s, entry);
+}
+
+}  // namespace
+
+frame_result enter_frame(waddr token, bool is_fn, frame_entry& entry) { return enter_any(token, is_fn, entry); }
 
 std::string procfn_display(waddr name) {
     check_arena(name, 1, module_name);
@@ -898,42 +1385,39 @@ void do_function() {
     if (basicvars.escape_flag | display::window_attention) [[unlikely]]
         poll_escape();
     check_native_stack();
-    waddr token = basicvars.current;
-    fn_frame frame;
-    frame.top = null_addr;
-    waddr name, start, context, return_pos;
-    std::uint32_t id;
-    const fn_form& f = fn_forms[token & (fn_form_count - 1)];
-    if (f.position != token || f.generation != fast_generation) [[unlikely]]
-        make_fn_form(token);
-    // (read again: making it fills the slot)
-    if (f.position == token && f.generation == fast_generation && enter_by_form(f, frame)) [[likely]] {
-        id = frame.restart_id;
-        name = high_word(f.type_name);
-        start = waddr(f.body_count);
-        return_pos = frame.return_position();
-        context = frame.top + item_payload;
+    const waddr token = basicvars.current;
+    frame_entry entry;
+    const frame_result how = enter_any(token, true, entry);
+    waddr name, start;
+    std::int32_t count;
+    if (how == frame_result::entered) [[likely]] {
+        name = entry.name;
+        start = entry.body;
+        count = std::int32_t(entry.count);
     } else {
         waddr record = checked_record(token, true);
         waddr info = get32(record + vr_value);
         name = get32(record + vr_name);
-        std::int32_t count = gets32(info + pf_parmcount);
-        basicvars.current = token + 5;
-        if (byte_at(basicvars.current) == '(') {
-            bind_parameters(info, name);
-        } else if (count != 0) {
-            error(err_notenuff, procfn_display(name).c_str());
-        }
-        return_pos = basicvars.current;
-        id = new_restart_id();
-        context = push_fn_frame(name, count, id);
-        if (context == null_addr) [[unlikely]] {   // short of room: fails at the step that overflows
-            push_fn(name, count);
-            new_operator_stack();
-            context = make_restart(id);
+        count = gets32(info + pf_parmcount);
+        if (how == frame_result::general) {
+            basicvars.current = token + 5;
+            if (byte_at(basicvars.current) == '(') {
+                bind_parameters(info, name);
+            } else if (count != 0) {
+                error(err_notenuff, procfn_display(name).c_str());
+            }
         }
         start = get32(info + pf_body);
         check_arena(start, 1, module_name);
+    }
+    const waddr return_pos = basicvars.current;
+    const std::uint32_t id = new_restart_id();
+    fn_frame frame;
+    waddr context = push_fn_frame(name, count, id, frame);
+    if (context == null_addr) [[unlikely]] {   // short of room: fails at the step that overflows
+        push_fn(name, count);
+        new_operator_stack();
+        context = make_restart(id);
     }
     basicvars.local_restart = id;
     std::int32_t depth = basicvars.current_depth;
@@ -941,7 +1425,7 @@ void do_function() {
         if (basicvars.trace_flags & trace_procs) trace_proc(name, true);
         if (basicvars.trace_flags & trace_branches) trace_branch(basicvars.current, start);
     }
-    const waddr known = frame.top;   // 0 for a call made the general way
+    const waddr known = frame.top;   // 0 when the frame was pushed step by step
     for (;;) {
         try {
             fast_number result;

@@ -18,6 +18,24 @@ int fn_pair_expression(fast_number& out);
 // Binds the arguments at current (on the '(') to the formals of procfn_info `info`.
 void push_parameters(waddr info, waddr name);
 
+// Calls through compiled frames. The first call at a PROC or FN call token compiles its site;
+// later calls check the definition's records, evaluate the arguments and write the saves of all
+// the formals with one room check. What the call's block needs when it is entered that way:
+struct frame_entry {
+    waddr name;         // the definition's name
+    waddr body;         // its first statement
+    waddr after;        // after the call's ')': where current is left
+    std::uint32_t count;   // its formals
+};
+enum class frame_result {
+    general,   // nothing done, current at the token: the general way makes the call
+    entered,   // the formals are bound and the room for the block is checked: push it
+    bound,     // the formals were bound by the general binding: push the block the general way
+};
+frame_result enter_frame(waddr token, bool is_fn, frame_entry& entry);
+// Drops every compiled site (with the decoded forms, or when their slots are used up).
+void forget_frames();
+
 // Resolves the tk_xprocfn call at `token` (a FN call when `is_fn`, else a PROC call): finds the
 // definition, rewrites the token as tk_procfn and checks that an argument list is given exactly
 // when the definition has formals. Returns the definition's variable record.

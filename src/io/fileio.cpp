@@ -15,6 +15,7 @@
 
 #include "io/fileio.h"
 
+#include <csignal>
 #include <sys/stat.h>
 
 #include <array>
@@ -185,6 +186,9 @@ void write_popped_string(Write write) {
 
 void init_fileio() {
     add_hook(hook_event::shutdown, fileio_shutdown);
+    // A write beyond the file-size limit (ulimit -f) fails with EFBIG, and the program or the
+    // SAVE reports it, instead of the signal ending Tolvan with the program in memory lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (auto& ch : fileinfo) close_entry(ch);
 }
 
@@ -247,7 +251,7 @@ std::int32_t fileio_getdol(std::int32_t handle, char* buffer) {
     std::FILE* f = start_read(map_handle(handle));
     std::int32_t n = 0;
     int c = 0;
-    while (n < max_getdol && (c = std::fgetc(f)) != EOF) {
+    while (n < max_getdol && (c = getc_unlocked(f)) != EOF) {
         buffer[n++] = char(c);
         if (c == '\n') break;
     }
@@ -373,15 +377,30 @@ void fileio_setext(std::int32_t handle, std::int32_t) {
     error(err_unsupported);
 }
 
+// True when the next read would find no data. A stream that can be read is asked for its next
+// byte, which is put back: from the stream's buffer, without a system call while the buffer
+// holds data, and right for pipes, FIFOs and terminals too, where the size says nothing. A file
+// opened for output only cannot be read: its position is compared with its size.
 bool fileio_eof(std::int32_t handle) {
     file_channel& ch = map_handle(handle);
     std::FILE* f = ch.stream.get();
-    const long here = std::ftell(f);
-    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return std::feof(f) != 0;
-    const long size = std::ftell(f);
-    std::fseek(f, here, SEEK_SET);
-    ch.last = last_access::none;
-    return here == size;
+    if (ch.openmode == mode_output) {
+        const long here = std::ftell(f);
+        if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return std::feof(f) != 0;
+        const long size = std::ftell(f);
+        std::fseek(f, here, SEEK_SET);
+        ch.last = last_access::none;
+        return here == size;
+    }
+    if (ch.last == last_access::write) std::fflush(f);
+    ch.last = last_access::read;
+    const int c = getc_unlocked(f);
+    if (c == EOF) {
+        std::clearerr(f);   // a later read tries again: a terminal or a growing file may have more
+        return true;
+    }
+    std::ungetc(c, f);
+    return false;
 }
 
 bool isapath(const char* name) { return std::strpbrk(name, "\\/:") != nullptr; }

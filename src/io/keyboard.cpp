@@ -14,13 +14,18 @@
 
 #include "io/keyboard.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/tolvan.h"
+#include "io/key_scan.h"
 #include "io/redirected_input.h"
 #include "platform/console.h"
 #include "platform/window_events.h"
@@ -36,11 +42,12 @@
 namespace {
 
 bool escape_key_on = true;   // *ESC ON: the Escape key interrupts
+bool cursor_key_codes = false;   // *FX 4,1: cursor keys give codes 135-139 to GET and INKEY
 
 constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
 constexpr int escape_key = 27;
-constexpr int max_history = 20;
-constexpr int history_size = 1024;
+constexpr int max_history = 500;          // lines kept, here and in the history file
+constexpr int history_size = 1 << 18;    // bytes the kept lines may take, zero bytes included
 constexpr int fn_key_count = 16;
 
 // PC scan code of an extended key to its Basic key code; unlisted codes map to themselves.
@@ -87,6 +94,12 @@ struct keyboard_state {
     std::size_t highbuffer = 0;                     // bytes the history takes, zero bytes included
     bool enable_insert = true;
     bool stdin_terminal = false;                    // standard input is a terminal to read keys from
+    std::string utf8_pending;                       // the rest of a character typed as UTF-8
+    bool commands = false;                          // the lines read are the prompt's commands
+    completion_source completions = nullptr;        // the words Tab completes
+    std::string history_file;                       // where the prompt's lines are kept, or ""
+    std::size_t file_lines = 0;                     // lines in that file
+    bool history_loaded = false;
 };
 
 keyboard_state kb;
@@ -201,15 +214,24 @@ int read_escape_sequence() {
 
 // The character whose UTF-8 form starts with `lead`, as its Latin-1 code, or -1 for one that has
 // no such code (its bytes are dropped).
+// A character beyond Latin-1 is kept as its UTF-8 bytes: the first is returned, and the others
+// wait in utf8_pending for the next reads (the line editor takes them at once), so that text
+// typed as "♛" is the same three bytes as the program's own string "♛".
 int read_utf8(int lead) {
     int more = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
     int code = lead & (0x3f >> more);
+    std::string rest;
     for (int i = 0; i < more; i++) {
         int c = read_byte(30);
         if (c < 0x80 || c > 0xbf) return -1;   // a broken sequence (a byte after it is lost)
         code = code << 6 | (c & 0x3f);
+        rest.push_back(char(c));
     }
-    return code >= 0x80 && code <= 0xff ? code : -1;
+    if (code >= 0x80 && code <= 0xff) return code;
+    static constexpr int least[4] = {0, 0x80, 0x800, 0x10000};   // shorter forms are overlong
+    if (code < least[more] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) || lead > 0xf4) return -1;
+    kb.utf8_pending += rest;
+    return lead;
 }
 
 // One key from the terminal within `ms` milliseconds: a character code or extended + Basic code;
@@ -316,6 +338,11 @@ int expand_key(int key) {
 // `held` tells whether it is a key that GET has already announced with a 0.
 int next_key(int ms, bool* held = nullptr) {
     if (held != nullptr) *held = false;
+    if (!kb.utf8_pending.empty()) {
+        int c = static_cast<unsigned char>(kb.utf8_pending[0]);
+        kb.utf8_pending.erase(0, 1);
+        return c;
+    }
     if (!kb.fn_pending.empty()) return read_fn_string();
     if (!kb.holdstack.empty()) {
         int c = kb.holdstack.back();
@@ -334,6 +361,16 @@ int next_key(int ms, bool* held = nullptr) {
 int deliver(int key, bool held) {
     if (key < extended) return key;
     int code = key - extended;
+    if (cursor_key_codes && !held) {
+        switch (code) {
+        case 139: return 135;   // Copy (End)
+        case 140: return 136;   // Left
+        case 141: return 137;   // Right
+        case 142: return 138;   // Down
+        case 143: return 139;   // Up
+        default: break;
+        }
+    }
     if (code == 30 || held) return code;
     kb.holdstack.push_back(key);
     return 0;
@@ -342,10 +379,9 @@ int deliver(int key, bool held) {
 // ---- history ----
 
 void remove_history(std::size_t n) {
-    for (std::size_t i = 0; i < n && !kb.history.empty(); i++) {
-        kb.highbuffer -= kb.history.front().size() + 1;
-        kb.history.erase(kb.history.begin());
-    }
+    n = std::min(n, kb.history.size());
+    for (std::size_t i = 0; i < n; i++) kb.highbuffer -= kb.history[i].size() + 1;
+    kb.history.erase(kb.history.begin(), kb.history.begin() + std::ptrdiff_t(n));
 }
 
 void add_history(const std::string& line) {
@@ -362,6 +398,72 @@ void add_history(const std::string& line) {
     kb.highbuffer += length + 1;
 }
 
+// ---- the history file ----
+// One line of text per command typed at a terminal's prompt, oldest first, bytes as typed.
+// Each line is added to the end as it is entered (so that two sessions at once both keep
+// theirs); the next session starts with the newest max_history lines, and once the file holds
+// twice that many it is written afresh with only those.
+
+std::string history_path() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::string base;
+    if (state != nullptr && state[0] == '/') {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == 0) return "";
+        base = std::string(home) + "/.local/state";
+    }
+    return base + "/tolvan/history";
+}
+
+// Makes the folders of `path` (mode 0700, as state folders are) that are missing.
+void make_folders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+void load_history_file() {
+    kb.history_file = history_path();
+    if (kb.history_file.empty()) return;
+    std::FILE* f = std::fopen(kb.history_file.c_str(), "r");
+    if (f == nullptr) return;
+    std::vector<std::string> lines;
+    char buffer[1100];
+    while (std::fgets(buffer, sizeof buffer, f) != nullptr) {
+        std::size_t n = std::strlen(buffer);
+        if (n > 0 && buffer[n - 1] == '\n') buffer[--n] = 0;
+        if (n > 0) lines.emplace_back(buffer, n);
+    }
+    std::fclose(f);
+    std::size_t first = lines.size() > std::size_t(max_history) ? lines.size() - max_history : 0;
+    for (std::size_t i = first; i < lines.size(); i++) add_history(lines[i]);
+    kb.file_lines = lines.size();
+    if (lines.size() >= 2 * std::size_t(max_history)) {
+        // written afresh beside the old file, then put in its place
+        std::string temp = kb.history_file + ".new";
+        std::FILE* out = std::fopen(temp.c_str(), "w");
+        if (out == nullptr) return;
+        for (std::size_t i = first; i < lines.size(); i++) std::fprintf(out, "%s\n", lines[i].c_str());
+        if (std::fclose(out) == 0 && std::rename(temp.c_str(), kb.history_file.c_str()) == 0)
+            kb.file_lines = lines.size() - first;
+        else
+            std::remove(temp.c_str());
+    }
+}
+
+void save_history_line(const std::string& line) {
+    if (kb.history_file.empty()) return;
+    make_folders(kb.history_file);
+    int fd = open(kb.history_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;   // a history that cannot be kept is no reason to stop
+    std::string text = line + "\n";
+    ssize_t written = write(fd, text.data(), text.size());
+    (void)written;
+    close(fd);
+    kb.file_lines++;
+}
+
 // ---- the line editor on a terminal ----
 
 void display(int code, std::size_t count) {
@@ -374,40 +476,93 @@ void write_text(const std::string& s, std::size_t from) {
     if (from < s.size()) emulate_vdustr(s.data() + from, int(s.size() - from));
 }
 
+// The length of the UTF-8 sequence that `c` begins (as the console groups bytes), else 0.
+int sequence_length(unsigned char c) {
+    if (c >= 0xc2 && c <= 0xdf) return 2;
+    if (c >= 0xe0 && c <= 0xef) return 3;
+    if (c >= 0xf0 && c <= 0xf4) return 4;
+    return 0;
+}
+
+// The line being edited. At a UTF-8 terminal the bytes of a UTF-8 sequence are one character
+// on the screen, taking one column, as the console shows them: the cursor moves over whole
+// characters, and a deletion takes all of a character's bytes.
 struct line_editor {
     std::string line;
     std::size_t place = 0;
-    std::size_t limit;   // most characters the line may hold
+    std::size_t limit;   // most bytes the line may hold
     std::size_t recalline;
+    bool utf8 = false;
+    std::string search;   // the text Ctrl-R looks for, while a search is on
+    bool searching = false;
+    std::size_t found = 0;   // the history line the search shows
+
+    // The bytes of the character that starts at `p`.
+    std::size_t char_length(std::size_t p) const {
+        if (!utf8 || p >= line.size()) return 1;
+        int need = sequence_length(static_cast<unsigned char>(line[p]));
+        if (need == 0 || p + std::size_t(need) > line.size()) return 1;
+        for (int i = 1; i < need; i++)
+            if ((static_cast<unsigned char>(line[p + std::size_t(i)]) & 0xc0) != 0x80) return 1;
+        return std::size_t(need);
+    }
+    // The start of the character before `p`.
+    std::size_t previous(std::size_t p) const {
+        std::size_t q = 0, last = 0;
+        while (q < p) {
+            last = q;
+            q += char_length(q);
+        }
+        return last;
+    }
+    // The columns that the bytes [from, to) take on the screen.
+    std::size_t columns(std::size_t from, std::size_t to) const {
+        std::size_t n = 0;
+        for (std::size_t q = from; q < to; q += char_length(q)) n++;
+        return n;
+    }
 
     // Deletes the character at `place`; the cursor stays.
     void delete_here() {
         if (place >= line.size()) return;
-        line.erase(place, 1);
+        line.erase(place, char_length(place));
         write_text(line, place);
         emulate_vdu(127);
-        display(8, line.size() - place + 1);
+        display(8, columns(place, line.size()) + 1);
     }
-    void insert_char(int c) {
+    void insert_text(const std::string& c) {
         if (kb.enable_insert && place < line.size()) {
-            line.insert(place, 1, char(c));
+            line.insert(place, c);
             write_text(line, place);
-            display(8, line.size() - place - 1);
+            place += c.size();
+            display(8, columns(place, line.size()));
         } else {
-            if (place < line.size()) line[place] = char(c);
-            else line.push_back(char(c));
-            emulate_vdu(c);
+            if (place < line.size()) line.erase(place, char_length(place));
+            line.insert(place, c);
+            write_text(c, 0);
+            place += c.size();
         }
-        place++;
+    }
+    void move_left() {
+        if (place == 0) return;
+        place = previous(place);
+        emulate_vdu(8);
+    }
+    void move_right() {
+        if (place >= line.size()) return;
+        std::size_t n = char_length(place);
+        write_text(line.substr(place, n), 0);
+        place += n;
     }
     void replace_line(const std::string& text) {
-        display(8, place);
-        std::size_t old = line.size();
+        display(8, columns(0, place));
+        std::size_t old = columns(0, line.size());
         line = text;
         write_text(line, 0);
-        if (old > line.size()) {
-            display(127, old - line.size());
-            display(8, old - line.size());
+        std::size_t now = columns(0, line.size());
+        if (old > now) {
+            display(127, old - now);
+            display(8, old - now);
         }
         place = line.size();
     }
@@ -423,11 +578,85 @@ struct line_editor {
         if (text.size() > limit) text.resize(limit);
         replace_line(text);
     }
+
+    // Ctrl-R: looks back through the history, from the line before `from`, for the newest line
+    // holding the search text, and shows it; false (the line unchanged) when none does.
+    bool search_back(std::size_t from) {
+        for (std::size_t i = from; i-- > 0;) {
+            if (kb.history[i].find(search) != std::string::npos) {
+                found = i;
+                recalline = i;
+                std::string text = kb.history[i];
+                if (text.size() > limit) text.resize(limit);
+                replace_line(text);
+                return true;
+            }
+        }
+        return false;
+    }
+    // A key while a search is on: true when the search took it. Typed characters extend the
+    // search text, Backspace shortens it, Ctrl-R looks further back; any other key ends the
+    // search, leaving the line found to be edited or entered, and is then acted on as usual.
+    bool searched(int key) {
+        if (key == 18) {
+            if (!search.empty() && !search_back(found)) emulate_vdu(7);
+            return true;
+        }
+        if (key == 8 || key == 127) {
+            if (!search.empty()) search.pop_back();
+            if (!search.empty()) search_back(kb.history.size());
+            return true;
+        }
+        if (key >= 32 && key < extended && key != 127) {
+            search.push_back(char(key));
+            if (!search_back(kb.history.size())) {
+                search.pop_back();
+                emulate_vdu(7);
+            }
+            return true;
+        }
+        searching = false;
+        return false;
+    }
+
+    // Tab at the prompt: completes the word before the cursor from the keywords and the names of
+    // the program, as far as all the words that start so agree; the bell when that adds nothing.
+    void complete() {
+        std::size_t start = place;
+        auto is_name = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '`'; };
+        while (start > 0 && is_name(line[start - 1])) start--;
+        std::string prefix = line.substr(start, place - start);
+        std::vector<std::string> words;
+        if (!prefix.empty() && !std::isdigit(static_cast<unsigned char>(prefix[0])) && kb.completions != nullptr)
+            kb.completions(words);
+        std::string common;
+        bool any = false;
+        for (const std::string& w : words) {
+            if (w.size() <= prefix.size() || w.compare(0, prefix.size(), prefix) != 0) continue;
+            if (!any) {
+                common = w;
+                any = true;
+            } else {
+                std::size_t n = 0;
+                while (n < common.size() && n < w.size() && common[n] == w[n]) n++;
+                common.resize(n);
+            }
+        }
+        if (!any || common.size() <= prefix.size() || line.size() + common.size() - prefix.size() > limit) {
+            emulate_vdu(7);
+            return;
+        }
+        bool insert = kb.enable_insert;
+        kb.enable_insert = true;
+        insert_text(common.substr(prefix.size()));
+        kb.enable_insert = insert;
+    }
 };
 
 readstate edit_line(char* buffer, int size) {
     follow_console_size();
     line_editor ed;
+    ed.utf8 = terminal_uses_utf8();
     ed.limit = size > 2 ? std::size_t(size - 2) : 0;
     ed.line.assign(buffer, strnlen(buffer, std::size_t(size > 0 ? size - 1 : 0)));
     if (ed.line.size() > ed.limit) ed.line.resize(ed.limit);
@@ -450,11 +679,15 @@ readstate edit_line(char* buffer, int size) {
             }
             key = 13;
         }
+        if (ed.searching && ed.searched(key)) continue;
         if (key == 13 || key == 10) {
             emulate_newline();
             std::memcpy(buffer, ed.line.data(), ed.line.size());
             buffer[ed.line.size()] = 0;
-            if (!ed.line.empty()) add_history(ed.line);
+            if (!ed.line.empty()) {
+                add_history(ed.line);
+                if (kb.commands) save_history_line(ed.line);
+            }
             return read_ok;
         }
         if (key >= extended) {
@@ -478,8 +711,7 @@ readstate edit_line(char* buffer, int size) {
         case 8:
         case 127:
             if (ed.place > 0) {
-                ed.place--;
-                emulate_vdu(8);
+                ed.move_left();
                 ed.delete_here();
             }
             break;
@@ -492,17 +724,10 @@ readstate edit_line(char* buffer, int size) {
             }
             ed.delete_here();
             break;
-        case 2:
-            if (ed.place > 0) {
-                ed.place--;
-                emulate_vdu(8);
-            }
-            break;
-        case 6:
-            if (ed.place < ed.line.size()) emulate_vdu(static_cast<unsigned char>(ed.line[ed.place++]));
-            break;
+        case 2: ed.move_left(); break;
+        case 6: ed.move_right(); break;
         case 1:
-            display(8, ed.place);
+            display(8, ed.columns(0, ed.place));
             ed.place = 0;
             break;
         case 5:
@@ -510,28 +735,52 @@ readstate edit_line(char* buffer, int size) {
             ed.place = ed.line.size();
             break;
         case 11: {
-            std::size_t n = ed.line.size() - ed.place;
+            std::size_t n = ed.columns(ed.place, ed.line.size());
             display(127, n);
             display(8, n);
             ed.line.resize(ed.place);
             break;
         }
-        case 21:
-            display(8, ed.place);
-            display(127, ed.line.size());
-            display(8, ed.line.size());
+        case 21: {
+            display(8, ed.columns(0, ed.place));
+            std::size_t n = ed.columns(0, ed.line.size());
+            display(127, n);
+            display(8, n);
             ed.line.clear();
             ed.place = 0;
             break;
+        }
         case 16: ed.recall(-1); break;
         case 14: ed.recall(1); break;
-        default:
+        case 18:
+            ed.searching = true;
+            ed.search.clear();
+            ed.found = kb.history.size();
+            break;
+        case 9:
+            if (kb.commands) {
+                ed.complete();
+                break;
+            }
+            [[fallthrough]];
+        default: {
             if ((key < 32 && key != 9) || ed.line.size() >= ed.limit) {
                 emulate_vdu(7);
-            } else {
-                ed.insert_char(key);
+                break;
             }
+            std::string typed(1, char(key));
+            if (ed.utf8 && sequence_length(static_cast<unsigned char>(key)) > 0) {
+                // the rest of a character typed as UTF-8 comes with it
+                typed += kb.utf8_pending;
+                kb.utf8_pending.clear();
+                if (ed.line.size() + typed.size() > ed.limit) {
+                    emulate_vdu(7);
+                    break;
+                }
+            }
+            ed.insert_text(typed);
             break;
+        }
         }
     }
 }
@@ -551,7 +800,9 @@ bool keys_at_hand() { return !(basicvars.run_flags & rf_input_redirected) || dis
 
 bool init_keyboard() {
     add_hook(hook_event::shutdown, end_keyboard);
+    completion_source completions = kb.completions;   // registered once, by the program store
     kb = keyboard_state{};
+    kb.completions = completions;
     set_escape_hook(escape_pressed);
     display::set_window_hooks(escape_pressed, window_closed);
     kb.stdin_terminal = isatty(STDIN_FILENO);
@@ -567,7 +818,25 @@ bool init_keyboard() {
 
 void end_keyboard() { set_keyboard_raw(false); }
 
-void set_escape_key(bool on) { escape_key_on = on; }
+// With the Escape key off, the typed-ahead ESC byte stays in the input for GET and INKEY instead
+// of being taken for the interrupt; in the window, too, Escape is then the code 27.
+void set_escape_key(bool on) {
+    escape_key_on = on;
+    set_escape_hook(on ? escape_pressed : nullptr);
+    display::set_window_escape_is_key(!on);
+}
+
+void set_cursor_key_codes(bool on) { cursor_key_codes = on; }
+
+void flush_keyboard() {
+    kb.holdstack.clear();
+    kb.fn_pending.clear();
+    kb.fn_next = 0;
+    display::flush_window_keys();
+    if (kb.stdin_terminal) {
+        for (int i = 0; i < 4096 && read_byte(0) >= 0; i++) {}
+    }
+}
 
 bool keyboard_interactive() { return keys_at_hand(); }
 
@@ -603,7 +872,7 @@ std::int32_t emulate_get() {
 std::int32_t emulate_inkey(std::int32_t n) {
     if (n < 0) {
         if (n == -256) return 250;
-        error(err_unsupported);
+        return scan_key(-std::int64_t(n) > 0x7fffffff ? 0x7fffffff : -n);
     }
     if (n > 32767) n = 32767;
     if (!keys_at_hand()) {
@@ -615,6 +884,17 @@ std::int32_t emulate_inkey(std::int32_t n) {
     if (basicvars.escape_flag) error(err_escape);
     if (key < 0) return -1;
     return deliver(key, held);
+}
+
+void set_completion_source(completion_source source) { kb.completions = source; }
+
+void keyboard_reading_commands(bool on) {
+    kb.commands = on;
+    // The history file comes in when the prompt first reads a line a person types.
+    if (on && !kb.history_loaded && kb.stdin_terminal) {
+        kb.history_loaded = true;
+        load_history_file();
+    }
 }
 
 void set_fn_string(int key, const char* text, int length) {

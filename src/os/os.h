@@ -1,5 +1,5 @@
 // os.h - the emulated operating system: star commands through the host shell, *KEY, the
-// centisecond clock, CALL and USR, ADVAL, and the SYS and mouse entry points.
+// centisecond clock, CALL and USR, ADVAL, and the SYS entry point (the mouse: mouse.h).
 
 #pragma once
 
@@ -24,4 +24,3 @@ std::int32_t emulate_adval(std::int32_t n);
 std::int32_t emulate_beatfn();    // BEAT: the current beat of the bar
 std::int32_t emulate_beatsfn();   // BEATS: the beats in a bar
 std::int32_t emulate_tempofn();
-void emulate_mouse_unsupported();   // the MOUSE statements: always "Unsupported Basic V feature found"

@@ -103,9 +103,18 @@ public:
         cells.assign(std::size_t(cols) * std::size_t(rows), cell{' ', 7, 0});
         watch_window_size();
         utf8 = terminal_uses_utf8();
+        // TERM=dumb: a terminal that knows no escape sequence at all, so none is ever sent (no
+        // colours, no cursor moves other than backspace, carriage return and line feed, no
+        // query of the cursor). NO_COLOR (set and not empty): no colour sequences.
+        const char* term = std::getenv("TERM");
+        dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
+        const char* no_color = std::getenv("NO_COLOR");
+        colour = !dumb && (no_color == nullptr || *no_color == 0);
     }
     ~terminal_console() override {
-        std::fputs("\x1b[0m\x1b[?25h\x1b[0 q", stdout);   // plain colours, cursor shown, usual shape
+        // plain colours, cursor shown, usual shape
+        if (colour) std::fputs("\x1b[0m", stdout);
+        if (!dumb) std::fputs("\x1b[?25h\x1b[0 q", stdout);
         std::fflush(stdout);
     }
     bool is_terminal() const override { return true; }
@@ -146,6 +155,10 @@ public:
         cx = 0;
     }
     void line_feed() override {
+        if (dumb) {
+            dumb_line_feed();
+            return;
+        }
         // ESC D moves down a line and scrolls at the bottom without touching the column.
         std::fputs("\x1b" "D", stdout);
         if (cy < rows - 1) {
@@ -159,6 +172,10 @@ public:
     void move_to(int x, int y) override {
         x = clampi(x, 0, cols - 1);
         y = clampi(y, 0, rows - 1);
+        if (dumb) {
+            dumb_move_to(x, y);
+            return;
+        }
         if (x == 0 && cx != 0) {
             std::putc('\r', stdout);
             cx = 0;
@@ -171,14 +188,21 @@ public:
         cy = y;
     }
     void bell() override { std::putc(7, stdout); }
-    void escape_byte() override { std::putc(27, stdout); }
+    void escape_byte() override {
+        if (!dumb) std::putc(27, stdout);
+    }
     void set_colours(int foreground, int background) override {
         fg = foreground & 15;
         bg = background & 15;
         emit_colours();
     }
     void clear() override {
-        std::fputs("\x1b[2J\x1b[H", stdout);
+        // A dumb terminal cannot be cleared: the text starts again on a line of its own.
+        if (dumb) {
+            if (cx != 0) std::fputs("\r\n", stdout);
+        } else {
+            std::fputs("\x1b[2J\x1b[H", stdout);
+        }
         for (auto& c : cells) c = cell{' ', fg, bg};
         cx = cy = 0;
         held.y = -1;
@@ -199,6 +223,17 @@ public:
         bottom = clampi(bottom, 0, rows - 1);
         if (left > right || top > bottom) return;
         int sx = cx, sy = cy;
+        if (dumb) {
+            // Only the terminal's own scrolling at its bottom line is at hand.
+            shadow_scroll(left, top, right, bottom, down);
+            if (!down && left == 0 && right == cols - 1 && bottom == rows - 1) {
+                std::fputs("\r\n", stdout);
+                cx = 0;
+                cy = rows - 1;
+                dumb_move_to(sx, sy);
+            }
+            return;
+        }
         if (left == 0 && right == cols - 1) {
             // Full-width rows: let the terminal scroll a region, which is fast and exact.
             std::fprintf(stdout, "\x1b[%d;%dr", top + 1, bottom + 1);
@@ -233,13 +268,17 @@ public:
         }
         move_to(sx, sy);
     }
-    void set_cursor_shape(bool block) override { std::fputs(block ? "\x1b[2 q" : "\x1b[4 q", stdout); }
-    void show_cursor(bool on) override { std::fputs(on ? "\x1b[?25h" : "\x1b[?25l", stdout); }
+    void set_cursor_shape(bool block) override {
+        if (!dumb) std::fputs(block ? "\x1b[2 q" : "\x1b[4 q", stdout);
+    }
+    void show_cursor(bool on) override {
+        if (!dumb) std::fputs(on ? "\x1b[?25h" : "\x1b[?25l", stdout);
+    }
 
     // Asks the terminal for its cursor (ESC [ 6 n) on the controlling terminal, waiting briefly.
     // The handler that takes in typed keys is held off meanwhile, so that it leaves the answer.
     bool read_cursor(int& x, int& y) override {
-        if (query_failed) return false;   // a terminal that did not answer once never will
+        if (query_failed || dumb) return false;   // a terminal that did not answer once never will
         std::fflush(stdout);
         sigset_t io, old;
         sigemptyset(&io);
@@ -310,6 +349,8 @@ private:
     int fg = 7, bg = 0;
     bool query_failed = false;
     bool utf8 = false;             // the terminal expects UTF-8
+    bool dumb = false;             // TERM=dumb: no escape sequences at all
+    bool colour = true;            // colour sequences may be sent
     std::vector<cell> cells;
     held_sequence held{{0, 0, 0, 0}, 0, 0, 0, -1};
 
@@ -395,7 +436,7 @@ private:
         if (y == cy && x == cx - 1) {
             std::putc('\b', stdout);   // the usual case: the cell just left
             emit(c.ch);
-        } else {
+        } else if (!dumb) {
             // Columns are set absolutely (which also ends a wait at the last column) and rows
             // relatively, as every other move.
             if (y < cy) std::fprintf(stdout, "\x1b[%dA", cy - y);
@@ -410,11 +451,41 @@ private:
     }
 
     void emit_colours() { emit_colours(fg, bg); }
-    static void emit_colours(int foreground, int background) {
+    void emit_colours(int foreground, int background) {
+        if (!colour) return;
         static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};   // PC order to ANSI order
         int f = (foreground & 8 ? 90 : 30) + ansi[foreground & 7];
         int b = (background & 8 ? 100 : 40) + ansi[background & 7];
         std::fprintf(stdout, "\x1b[0;%d;%dm", f, b);
+    }
+    // A dumb terminal's moves: backspace and carriage return go left, what the shadow holds is
+    // written again to go right, a line feed goes down; up is out of its reach, so the cursor
+    // stays on the terminal's row while the screen's model moves.
+    void dumb_move_to(int x, int y) {
+        while (cy < y) {
+            dumb_line_feed();
+            if (cy >= rows - 1) break;
+        }
+        cy = y;
+        if (x < cx) {
+            if (x == 0 || cx - x > x) {
+                std::putc('\r', stdout);
+                cx = 0;
+            } else {
+                for (; cx > x; cx--) std::putc('\b', stdout);
+            }
+        }
+        for (; cx < x; cx++) emit(at(cx, cy).ch);
+    }
+    // Down a line keeping the column: the line feed (which the terminal turns into CR LF) and
+    // the cells before the column written again.
+    void dumb_line_feed() {
+        int x = cx;
+        std::putc('\n', stdout);
+        if (cy < rows - 1) cy++;
+        else shadow_scroll(0, 0, cols - 1, rows - 1, false);
+        cx = 0;
+        for (; cx < x; cx++) emit(at(cx, cy).ch);
     }
     void shadow_scroll(int left, int top, int right, int bottom, bool down) {
         if (held.need > 0 && held.x >= left && held.x <= right && held.y >= top && held.y <= bottom) {

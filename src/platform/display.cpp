@@ -48,9 +48,13 @@ std::vector<std::uint8_t> device::snapshot() const {
     return out;
 }
 
-std::unique_ptr<device> open_display() {
+bool headless_wanted() {
     const char* wanted = std::getenv("TOLVAN_DISPLAY");
-    if (wanted != nullptr && strcasecmp(wanted, "headless") == 0) return make_headless_display();
+    return wanted != nullptr && strcasecmp(wanted, "headless") == 0;
+}
+
+std::unique_ptr<device> open_display() {
+    if (headless_wanted()) return make_headless_display();
     return make_window_display();
 }
 

@@ -70,6 +70,8 @@ protected:
 // "headless", an SDL2 window when the user has an X or Wayland display, otherwise none
 // (nullptr), in which case the screen stays on the text console.
 std::unique_ptr<device> open_display();
+// Whether the environment asks for the display kept in memory (TOLVAN_DISPLAY is "headless").
+bool headless_wanted();
 std::unique_ptr<device> make_headless_display();
 std::unique_ptr<device> make_window_display();   // nullptr when no window can open
 

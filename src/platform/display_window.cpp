@@ -2,21 +2,29 @@
 // showing the frame through the palette, and the keys typed in it.
 //
 // The frame's changed rectangle is converted through the palette into a streaming texture, and
-// the texture is put on the screen. Presenting is rate-limited to about 60 frames a second, so
-// that a program drawing many small shapes is not held up by the window: a present that comes
-// too soon leaves its changes pending, and they are shown by the next one that is due, by a
-// flush (the keyboard starts waiting, the program ends), or by the timer that raises
-// window_attention while the program runs on without drawing. So output that stops is always
+// the texture is put on the screen by SDL's software renderer. Presenting is rate-limited to
+// about 60 frames a second, so that a program drawing many small shapes is not held up by the
+// window: a timer raises window_attention at each frame, and a present that comes before it
+// leaves its changes pending. They are shown by the next one that is due, by a flush (the
+// keyboard starts waiting, the program ends), or, while the program runs on without drawing, by
+// the loops that see window_attention and attend the window. So output that stops is always
 // shown once more.
+//
+// The window may be resized: the frame keeps its shape (black bars fill the rest) and is scaled
+// by a whole number where the window is large enough, so that pixels stay square and sharp,
+// otherwise (a window smaller than the frame) by as much as fits. Alt+Enter and F11 toggle full
+// screen. The window starts at a whole multiple of the frame that fits the screen it opens on.
 //
 // Keys: printable characters come from SDL's text input (so that the keyboard layout and Shift
 // apply), Return, Backspace, Tab, control characters and the extended keys from the key events.
-// The keyboard module turns them into Basic key codes as it does the terminal's.
+// The keyboard module turns them into Basic key codes as it does the terminal's. Which keys are
+// held down (key scanning) and the pointer are read from SDL's state as the events left it.
 
 #include <signal.h>
 #include <sys/time.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +35,7 @@
 #include "platform/display.h"
 #include "platform/sdl_loader.h"
 #include "platform/window_events.h"
+#include "platform/window_x11.h"
 
 namespace display {
 
@@ -34,8 +43,7 @@ volatile std::uint8_t window_attention = 0;
 
 namespace {
 
-using clock = std::chrono::steady_clock;
-constexpr auto frame_interval = std::chrono::microseconds(16667);
+constexpr int frame_microseconds = 16667;   // the timer that makes frames due: 60 a second
 constexpr std::size_t max_queued_keys = 256;
 
 // SDL, once a window has been asked for (it is loaded then, not at start-up).
@@ -43,6 +51,8 @@ const sdl::library* lib = nullptr;
 
 void (*escape_hook)() = nullptr;
 void (*close_hook)() = nullptr;
+bool escape_is_key = false;        // Escape gives code 27 instead of interrupting
+bool automatic_refresh = true;     // frames are shown as they fall due (else only when flushed)
 
 bool set_in_environment(const char* name) {
     const char* value = std::getenv(name);
@@ -129,19 +139,31 @@ public:
     ~window_display() override;
     bool open();
     void present(bool now) override;
-    bool present_due() const override { return clock::now() - last_present >= frame_interval; }
+    // A frame is due when the timer has ticked since the last: a byte read, no clock.
+    bool present_due() const override { return window_attention != 0 && automatic_refresh && !gone; }
     std::vector<std::uint8_t> snapshot() const override;
     void poll_events() override { handle_events(0); }
     bool is_window() const override { return true; }
 
     void handle_events(int wait_ms);
-    void catch_up();
+    void catch_up(bool due);
     bool take_key(window_key& key);
+    void flush_keys() { keys.clear(); }
+    bool pointer(int& x, int& y, int& buttons) const;
+    void move_pointer(int x, int y);
+    void pointer_colour(int colour, rgb c);
+    // The window has gone under Tolvan (destroyed from outside, or its X server): no more calls
+    // of SDL's video are made, and the frame stands for what it showed.
+    bool gone = false;
+    bool lost = false;   // destroyed from outside, not yet handled
 
 private:
     void upload(rect r);
     void show();
     void show_pending();
+    SDL_Rect picture() const;
+    void toggle_full_screen();
+    void report_close();
     void key_down(const SDL_KeyboardEvent& event);
     void text_typed(const char* text);
     void queue(window_key key);
@@ -154,10 +176,32 @@ private:
     bool timer_running = false;
     bool closed = false;   // the close has been reported
     struct sigaction old_alarm{};
-    clock::time_point last_present{};
-    clock::time_point last_events{};
     std::deque<window_key> keys;
+    std::array<rgb, 4> pointer_colours{{{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {0, 160, 255}}};
+    SDL_Cursor* cursor = nullptr;
+    bool warped = false;   // moved by MOUSE TO, and SDL has not yet seen it move
+    int warp_x = 0, warp_y = 0;
 };
+
+// The size the window starts at: the frame times the largest whole number that leaves a margin
+// of the screen's usable area free, or, on a screen smaller than the frame, as much of the frame
+// as fits (in its shape).
+void initial_size(int& width, int& height) {
+    width = frame_width;
+    height = frame_height;
+    SDL_Rect usable{};
+    if (lib->get_display_usable_bounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    int room_w = usable.w * 9 / 10, room_h = usable.h * 9 / 10;   // room for the window's frame
+    int k = std::min(room_w / frame_width, room_h / frame_height);
+    if (k >= 1) {
+        width = frame_width * k;
+        height = frame_height * k;
+    } else {
+        double s = std::min(double(room_w) / frame_width, double(room_h) / frame_height);
+        width = std::max(80, int(frame_width * s));
+        height = std::max(60, int(frame_height * s));
+    }
+}
 
 bool window_display::open() {
     signals_held held;
@@ -166,6 +210,12 @@ bool window_display::open() {
     lib->set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     lib->set_hint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     lib->set_hint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // SDL's software renderer draws an 8-bit frame as well as a GPU's and opens in a fraction of
+    // the time and memory (no GL stack is loaded).
+    // SDL_RENDER_DRIVER in the environment, read by SDL itself, still chooses another; the window's
+    // own surface is then drawn directly, not through a GPU texture behind SDL's back.
+    lib->set_hint(SDL_HINT_RENDER_DRIVER, "software");
+    lib->set_hint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only the displays the user has are tried (SDL would otherwise go on to drawing off the
     // screen), unless a driver was asked for.
     bool x11 = set_in_environment("DISPLAY"), wayland = set_in_environment("WAYLAND_DISPLAY");
@@ -186,8 +236,10 @@ bool window_display::open() {
         std::fprintf(stderr, "tolvan: no window: the display cannot be reached\n");
         return false;
     }
-    window = lib->create_window("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, frame_width,
-                              frame_height, 0);
+    int width = frame_width, height = frame_height;
+    initial_size(width, height);
+    window = lib->create_window("Tolvan", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                SDL_WINDOW_RESIZABLE);
     if (window != nullptr) renderer = lib->create_renderer(window, -1, 0);
     if (renderer != nullptr) {
         texture = lib->create_texture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -198,10 +250,17 @@ bool window_display::open() {
         return false;
     }
     lib->start_text_input();
+    guard_x11_window(window, [] { if (the_window != nullptr) the_window->lost = true; window_attention = 1; },
+                     [] {
+                         // The X server has gone: nothing more can be shown, so Tolvan ends as
+                         // the close button ends it, without another call to the server.
+                         if (the_window != nullptr) the_window->gone = true;
+                         if (close_hook != nullptr) close_hook();
+                         std::_Exit(0);
+                     });
     upload(rect{0, 0, frame_width, frame_height});
     pending = rect{0, 0, 0, 0};
     show();
-    last_present = last_events = clock::now();
     start_timer();
     return true;
 }
@@ -209,6 +268,9 @@ bool window_display::open() {
 window_display::~window_display() {
     if (the_window == this) the_window = nullptr;
     stop_timer();
+    if (gone) return;   // nothing of it is left to destroy
+    unguard_x11_window();
+    if (cursor != nullptr) lib->free_cursor(cursor);
     if (texture != nullptr) lib->destroy_texture(texture);
     if (renderer != nullptr) lib->destroy_renderer(renderer);
     if (window != nullptr) lib->destroy_window(window);
@@ -221,8 +283,8 @@ void window_display::start_timer() {
     action.sa_flags = SA_RESTART;
     if (sigaction(SIGALRM, &action, &old_alarm) != 0) return;
     itimerval every{};
-    every.it_interval.tv_usec = 16667;
-    every.it_value.tv_usec = 16667;
+    every.it_interval.tv_usec = frame_microseconds;
+    every.it_value.tv_usec = frame_microseconds;
     setitimer(ITIMER_REAL, &every, nullptr);
     timer_running = true;
 }
@@ -244,6 +306,7 @@ void window_display::upload(rect r) {
         const rgb& c = colours[std::size_t(i)];
         lookup[i] = std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
     }
+    if (gone) return;
     SDL_Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
     void* out = nullptr;
     int pitch = 0;
@@ -256,10 +319,39 @@ void window_display::upload(rect r) {
     lib->unlock_texture(texture);
 }
 
+// Where the frame goes in the window: centred, in its own shape, scaled by a whole number when
+// the window holds it at least once, else shrunk to fit.
+SDL_Rect window_display::picture() const {
+    int w = frame_width, h = frame_height;
+    if (lib->get_renderer_output_size(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return {0, 0, frame_width, frame_height};
+    int k = std::min(w / frame_width, h / frame_height);
+    int pw = frame_width * k, ph = frame_height * k;
+    if (k < 1) {
+        // Smaller than the frame: the largest size of the frame's shape that fits.
+        if (std::int64_t(w) * frame_height <= std::int64_t(h) * frame_width) {
+            pw = w;
+            ph = std::max(1, int(std::int64_t(w) * frame_height / frame_width));
+        } else {
+            ph = h;
+            pw = std::max(1, int(std::int64_t(h) * frame_width / frame_height));
+        }
+    }
+    return {(w - pw) / 2, (h - ph) / 2, pw, ph};
+}
+
 void window_display::show() {
+    if (gone) return;
+    SDL_Rect where = picture();
+    lib->set_render_draw_color(renderer, 0, 0, 0, 255);
     lib->render_clear(renderer);
-    lib->render_copy(renderer, texture, nullptr, nullptr);
+    lib->render_copy(renderer, texture, nullptr, &where);
     lib->render_present(renderer);
+}
+
+void window_display::toggle_full_screen() {
+    bool full = (lib->get_window_flags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    lib->set_window_fullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    show();
 }
 
 void window_display::show_pending() {
@@ -268,35 +360,113 @@ void window_display::show_pending() {
         pending = rect{0, 0, 0, 0};
         show();
     }
-    last_present = clock::now();
 }
 
 void window_display::present(bool now) {
-    clock::time_point t = clock::now();
-    if (!now && t - last_present < frame_interval) return;
-    // A program that draws keeps the window answering here. A flush does not look at events: it
-    // comes from a reader of keys, which does, or from the exit, which must not be re-entered.
-    if (!now && t - last_events >= frame_interval) handle_events(0);
+    if (!now) {
+        if (window_attention == 0 || !automatic_refresh) return;
+        // A program that draws keeps the window answering here. A flush does not look at events:
+        // it comes from a reader of keys, which does, or from the exit, which must not be re-entered.
+        window_attention = 0;
+        handle_events(0);
+    }
     show_pending();
 }
 
 std::vector<std::uint8_t> window_display::snapshot() const {
+    if (gone) return device::snapshot();
     // What the renderer draws, read back: the texture as it is on the screen once all that is
-    // pending has been shown.
+    // pending has been shown. Scaled, the window holds no frame-sized picture to read: the
+    // frame itself is what it shows.
     auto* self = const_cast<window_display*>(this);
     self->upload(pending);
     self->pending = rect{0, 0, 0, 0};
+    SDL_Rect where = picture();
+    if (where.w != frame_width || where.h != frame_height) {
+        self->show();
+        return device::snapshot();
+    }
     std::vector<std::uint8_t> out(std::size_t(frame_width) * frame_height * 3);
+    lib->set_render_draw_color(renderer, 0, 0, 0, 255);
     lib->render_clear(renderer);
-    lib->render_copy(renderer, texture, nullptr, nullptr);
-    if (lib->render_read_pixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, out.data(), frame_width * 3) != 0) {
+    lib->render_copy(renderer, texture, nullptr, &where);
+    if (lib->render_read_pixels(renderer, &where, SDL_PIXELFORMAT_RGB24, out.data(), frame_width * 3) != 0) {
         std::fprintf(stderr, "tolvan: the window could not be read back (%s): the frame is used\n",
                      lib->get_error());
         out = device::snapshot();
     }
     lib->render_present(renderer);
-    self->last_present = clock::now();
     return out;
+}
+
+// The pointer in frame pixels, from where SDL last saw it in the window, or where MOUSE TO put
+// it until SDL has seen it move there.
+bool window_display::pointer(int& x, int& y, int& buttons) const {
+    if (gone) return false;
+    int wx = 0, wy = 0, ww = 0, wh = 0, ow = 0, oh = 0;
+    Uint32 held = lib->get_mouse_state(&wx, &wy);
+    if (warped) {
+        wx = warp_x;
+        wy = warp_y;
+    }
+    lib->get_window_size(window, &ww, &wh);
+    if (lib->get_renderer_output_size(renderer, &ow, &oh) != 0 || ww <= 0 || wh <= 0) ow = ww, oh = wh;
+    // Window coordinates to output pixels (they differ on a scaled desktop), then to the frame.
+    double px = double(wx) * ow / std::max(ww, 1), py = double(wy) * oh / std::max(wh, 1);
+    SDL_Rect where = picture();
+    x = int((px - where.x) * frame_width / std::max(where.w, 1));
+    y = int((py - where.y) * frame_height / std::max(where.h, 1));
+    buttons = ((held & SDL_BUTTON(SDL_BUTTON_LEFT)) ? button_left : 0) |
+              ((held & SDL_BUTTON(SDL_BUTTON_MIDDLE)) ? button_middle : 0) |
+              ((held & SDL_BUTTON(SDL_BUTTON_RIGHT)) ? button_right : 0);
+    return true;
+}
+
+void window_display::move_pointer(int x, int y) {
+    if (gone) return;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    lib->get_window_size(window, &ww, &wh);
+    if (lib->get_renderer_output_size(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) ow = ww, oh = wh;
+    SDL_Rect where = picture();
+    // The centre of the frame pixel, in output pixels, then in window coordinates.
+    double px = where.x + (x + 0.5) * where.w / frame_width, py = where.y + (y + 0.5) * where.h / frame_height;
+    warp_x = int(px * ww / std::max(ow, 1));
+    warp_y = int(py * wh / std::max(oh, 1));
+    warped = true;
+    lib->warp_mouse_in_window(window, warp_x, warp_y);
+}
+
+// The pointer's own image, an arrow of three colours (1 its body, 2 its edge, 3 a shade along
+// the body), used once the program sets one of the colours.
+void window_display::pointer_colour(int colour, rgb c) {
+    if (gone || colour < 1 || colour > 3) return;
+    pointer_colours[std::size_t(colour)] = c;
+    static constexpr const char* arrow[] = {
+        "2           ", "22          ", "232         ", "2312        ", "23112       ", "231112      ",
+        "2311112     ", "23111112    ", "231111112   ", "2311111112  ", "23111111112 ", "231112222222",
+        "23122112    ", "2322 2112   ", "22   2112   ", "2     2112  ", "      2112  ", "       22   ",
+    };
+    constexpr int w = 12, h = 18;
+    SDL_Surface* image = lib->create_rgb_surface_with_format(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (image == nullptr) return;
+    for (int row = 0; row < h; row++) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(image->pixels) + row * image->pitch);
+        for (int col = 0; col < w; col++) {
+            char p = arrow[row][col];
+            if (p == ' ') {
+                out[col] = 0;
+                continue;
+            }
+            const rgb& k = pointer_colours[std::size_t(p - '0')];
+            out[col] = 0xff000000u | std::uint32_t(k.r) << 16 | std::uint32_t(k.g) << 8 | k.b;
+        }
+    }
+    SDL_Cursor* made = lib->create_color_cursor(image, 0, 0);
+    lib->free_surface(image);
+    if (made == nullptr) return;
+    lib->set_cursor(made);
+    if (cursor != nullptr) lib->free_cursor(cursor);
+    cursor = made;
 }
 
 void window_display::queue(window_key key) {
@@ -307,12 +477,23 @@ void window_display::key_down(const SDL_KeyboardEvent& event) {
     SDL_Keycode key = event.keysym.sym;
     int mod = event.keysym.mod;
     bool ctrl = (mod & KMOD_CTRL) != 0;
+    bool alt = (mod & KMOD_ALT) != 0;
     switch (key) {
     case SDLK_ESCAPE:
-        if (escape_hook != nullptr) escape_hook();
+        if (escape_is_key) queue({27, 0, 0});
+        else if (escape_hook != nullptr) escape_hook();
         return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: queue({13, 0, 0}); return;
+    case SDLK_KP_ENTER:
+        if (alt) toggle_full_screen();
+        else queue({13, 0, 0});
+        return;
+    case SDLK_F11:
+        if ((mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT)) == 0) {
+            toggle_full_screen();
+            return;
+        }
+        break;
     case SDLK_BACKSPACE: queue({127, 0, 0}); return;   // as a terminal's Backspace key sends
     case SDLK_TAB: queue({9, 0, 0}); return;
     default: break;
@@ -360,8 +541,21 @@ void window_display::text_typed(const char* text) {
     }
 }
 
+// The close is reported once; the hook may end Tolvan, so nothing follows it.
+void window_display::report_close() {
+    if (closed) return;
+    closed = true;
+    if (close_hook != nullptr) close_hook();
+}
+
 void window_display::handle_events(int wait_ms) {
-    last_events = clock::now();
+    if (lost) {
+        // Destroyed from outside: as the close button.
+        gone = true;
+        report_close();
+        return;
+    }
+    if (gone) return;
     SDL_Event event;
     bool any = lib->poll_event(&event) != 0;
     if (!any && wait_ms > 0) any = lib->wait_event_timeout(&event, wait_ms) != 0;
@@ -369,14 +563,15 @@ void window_display::handle_events(int wait_ms) {
         switch (event.type) {
         case SDL_KEYDOWN: key_down(event.key); break;
         case SDL_TEXTINPUT: text_typed(event.text.text); break;
+        case SDL_MOUSEMOTION: warped = false; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) show();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                show();
             if (event.window.event != SDL_WINDOWEVENT_CLOSE) break;
             [[fallthrough]];
         case SDL_QUIT:
             if (!closed) {
-                closed = true;
-                if (close_hook != nullptr) close_hook();   // may end Tolvan: nothing follows
+                report_close();
                 return;
             }
             break;
@@ -387,8 +582,8 @@ void window_display::handle_events(int wait_ms) {
 
 // Between frames, shows what the program has drawn since the last one: the screen brings the
 // frame up to date first (it leaves it behind while no present is due).
-void window_display::catch_up() {
-    if (!present_due()) return;
+void window_display::catch_up(bool due) {
+    if (!due || !automatic_refresh) return;
     if (refresh != nullptr) refresh();
     show_pending();
 }
@@ -425,10 +620,11 @@ bool window_open() { return the_window != nullptr; }
 bool next_window_key(window_key& key) { return the_window != nullptr && the_window->take_key(key); }
 
 void attend_window(int wait_ms) {
+    bool due = window_attention != 0;
     window_attention = 0;
     if (the_window == nullptr) return;
     the_window->handle_events(wait_ms);
-    if (the_window != nullptr) the_window->catch_up();
+    if (the_window != nullptr) the_window->catch_up(due);
 }
 
 void flush_window() {
@@ -438,6 +634,53 @@ void flush_window() {
 void set_window_hooks(void (*on_escape)(), void (*on_close)()) {
     escape_hook = on_escape;
     close_hook = on_close;
+}
+
+}  // namespace display
+
+namespace display {
+
+bool window_pointer(int& x, int& y, int& buttons) {
+    return the_window != nullptr && the_window->pointer(x, y, buttons);
+}
+
+void move_window_pointer(int x, int y) {
+    if (the_window != nullptr) the_window->move_pointer(x, y);
+}
+
+void show_window_pointer(bool shown) {
+    if (the_window != nullptr && !the_window->gone) lib->show_cursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool window_pointer_shown() {
+    return the_window != nullptr && !the_window->gone && lib->show_cursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+void set_window_pointer_colour(int colour, int r, int g, int b) {
+    if (the_window == nullptr) return;
+    auto level = [](int v) { return std::uint8_t(std::clamp(v, 0, 255)); };
+    the_window->pointer_colour(colour, rgb{level(r), level(g), level(b)});
+}
+
+void wait_for_frame() {
+    if (the_window == nullptr) return;
+    // The timer raises window_attention at the next frame; a signal ends the sleep early.
+    for (int i = 0; i < 4 && window_attention == 0; i++) {
+        timespec step{0, 5000000};
+        nanosleep(&step, nullptr);
+    }
+    bool due = window_attention != 0;
+    window_attention = 0;
+    the_window->handle_events(0);
+    if (the_window != nullptr) the_window->catch_up(due);
+}
+
+void set_window_refresh(bool automatic) { automatic_refresh = automatic; }
+
+void set_window_escape_is_key(bool is_key) { escape_is_key = is_key; }
+
+void flush_window_keys() {
+    if (the_window != nullptr) the_window->flush_keys();
 }
 
 }  // namespace display

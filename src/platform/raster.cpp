@@ -1,6 +1,7 @@
 // raster.cpp - the raster kit: clipped drawing into a byte-per-pixel buffer.
-// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline), so that the
-// work is bounded by the clip rectangle however far off it the shape's corners lie.
+// Every shape is drawn as horizontal runs, one per row (two for an ellipse's outline; a dotted line
+// pixel by pixel along its major axis), so that the work is bounded by the clip rectangle however
+// far off it the shape's corners lie.
 //
 // A line from (x1,y1) to (x2,y2) lights, along its major axis, pixel i (0..major) at minor offset
 // floor((2*i*minor + major) / (2*major)): the nearest pixel, halves rounded away from the start.
@@ -130,17 +131,31 @@ public:
     stepper step;
 };
 
+// Where a shape stored in one colour goes: its first row (row 0 of the buffer, moved on by the
+// caller), the row length and the clip rectangle's columns.
+struct row_sink {
+    std::uint8_t* row;
+    std::int64_t width, left, right;
+    std::uint8_t colour;
+};
+
 // The runs of `rows` rows of an edge (not horizontal) into the tables, or (`merge`) widening what
-// they hold; the edge is left at the row after. The same steps as edge::run and edge::next, with
-// the kind of line fixed so that the loop is short.
-template <bool flat, bool down, bool right, bool merge>
-void edge_runs(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his) {
+// they hold, or (`sink`) widened and stored at once in the rows; the edge is left at the row
+// after. The same steps as edge::run and edge::next, with the kind of line fixed so that the loop
+// is short.
+template <bool flat, bool down, bool right, bool merge, bool sink = false>
+void edge_runs(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his, row_sink* out = nullptr) {
     std::int64_t cur = e.cur, nxt = e.nxt, value = e.step.value, rest = e.step.rest;
     const std::int64_t d = e.step.d, sq = e.step.step_q, sr = e.step.step_r, x1 = e.x1, adx = e.adx;
     for (std::int64_t r = 0; r < rows; r++) {
         std::int64_t lo = std::max<std::int64_t>(cur, 0), hi = std::min(nxt - 1, adx);
         std::int64_t from = right ? x1 + lo : x1 - hi, to = right ? x1 + hi : x1 - lo;
-        if (merge) {
+        if (sink) {
+            std::int64_t a = std::max(std::min(los[r], from), out->left);
+            std::int64_t b = std::min(std::max(his[r], to), out->right);
+            if (a <= b) std::memset(out->row + a, out->colour, std::size_t(b - a) + 1u);
+            out->row += out->width;
+        } else if (merge) {
             los[r] = std::min(los[r], from);
             his[r] = std::max(his[r], to);
         } else {
@@ -177,8 +192,22 @@ void edge_runs(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his)
     e.step.rest = rest;
 }
 
-template <bool merge>
-void runs_of(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his) {
+template <bool merge, bool sink = false>
+void runs_of(edge& e, std::int64_t rows, std::int64_t* los, std::int64_t* his, row_sink* out = nullptr) {
+    if (sink && e.ady != 0) {
+        int kind = (e.flat ? 4 : 0) + (e.downwards ? 2 : 0) + (e.rightwards ? 1 : 0);
+        switch (kind) {
+        case 0: edge_runs<false, false, false, true, true>(e, rows, los, his, out); break;
+        case 1: edge_runs<false, false, true, true, true>(e, rows, los, his, out); break;
+        case 2: edge_runs<false, true, false, true, true>(e, rows, los, his, out); break;
+        case 3: edge_runs<false, true, true, true, true>(e, rows, los, his, out); break;
+        case 4: edge_runs<true, false, false, true, true>(e, rows, los, his, out); break;
+        case 5: edge_runs<true, false, true, true, true>(e, rows, los, his, out); break;
+        case 6: edge_runs<true, true, false, true, true>(e, rows, los, his, out); break;
+        default: edge_runs<true, true, true, true, true>(e, rows, los, his, out); break;
+        }
+        return;
+    }
     if (e.ady == 0) {   // one row
         for (std::int64_t r = 0; r < rows; r++) {
             std::int64_t from = 0, to = 0;
@@ -253,9 +282,10 @@ void apply(std::uint8_t* p, std::size_t n, const paint& c) {
 // The rows of a convex shape given by its edge lines: on each row, the span from the leftmost to
 // the rightmost pixel of the edges that reach it. The rows are taken in bands between the edges'
 // end rows, so that each band steps only the edges that cross it, and given to `span` a piece
-// at a time: span(first row, rows, the runs' starts, the runs' ends).
+// at a time: span(first row, rows, the runs' starts, the runs' ends). With a sink, a band of two
+// edges stores its rows as the second edge is stepped.
 template <std::size_t count, class Span>
-void polygon_rows(const area& clip, const int (&edges)[count][4], Span span) {
+void polygon_rows(const area& clip, const int (&edges)[count][4], Span span, const row_sink* sink = nullptr) {
     std::array<edge, count> walk;
     std::int64_t first = INT64_MAX, last = INT64_MIN;
     std::array<std::int64_t, 2 * count + 1> cuts{};
@@ -293,8 +323,14 @@ void polygon_rows(const area& clip, const int (&edges)[count][4], Span span) {
         while (y < end) {
             std::int64_t rows = std::min(piece, end - y);
             runs_of<false>(*active[0], rows, los.data(), his.data());
-            for (std::size_t i = 1; i < n; i++) runs_of<true>(*active[i], rows, los.data(), his.data());
-            span(y, rows, los.data(), his.data());
+            if (n == 2 && sink != nullptr && active[1]->ady != 0) {
+                row_sink out = *sink;
+                out.row += y * out.width;
+                runs_of<true, true>(*active[1], rows, los.data(), his.data(), &out);
+            } else {
+                for (std::size_t i = 1; i < n; i++) runs_of<true>(*active[i], rows, los.data(), his.data());
+                span(y, rows, los.data(), his.data());
+            }
             y += rows;
         }
     }
@@ -326,17 +362,6 @@ std::uint8_t combine(action op, std::uint8_t p, std::uint8_t c, std::uint8_t mas
     case action::or_not: return std::uint8_t((p | ~c) & mask);
     }
     return p;
-}
-
-bool line_run_at(int x1, int y1, int x2, int y2, int y, int& x_from, int& x_to) {
-    if (y < std::min(y1, y2) || y > std::max(y1, y2)) return false;
-    edge e(x1, y1, x2, y2);
-    e.start(y);
-    std::int64_t from = 0, to = 0;
-    e.run(from, to);
-    x_from = int(from);
-    x_to = int(to);
-    return true;
 }
 
 buffer::buffer(int width, int height)
@@ -474,15 +499,19 @@ void buffer::paint_rows(std::int64_t y, std::int64_t rows, const std::int64_t* l
 
 void buffer::filled_triangle(int x1, int y1, int x2, int y2, int x3, int y3, const paint& p) {
     const int edges[3][4] = {{x1, y1, x2, y2}, {x2, y2, x3, y3}, {x3, y3, x1, y1}};
+    row_sink sink{row(0), w, clip_area.left, clip_area.right, p.colour};
     polygon_rows(clip_area, edges, [&](std::int64_t y, std::int64_t rows, const std::int64_t* los,
-                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); });
+                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); },
+                 p.op == action::store ? &sink : nullptr);
 }
 
 void buffer::filled_parallelogram(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, const paint& p) {
     const int edges[6][4] = {{x1, y1, x2, y2}, {x2, y2, x3, y3}, {x3, y3, x1, y1},
                              {x3, y3, x4, y4}, {x4, y4, x1, y1}, {x1, y1, x3, y3}};
+    row_sink sink{row(0), w, clip_area.left, clip_area.right, p.colour};
     polygon_rows(clip_area, edges, [&](std::int64_t y, std::int64_t rows, const std::int64_t* los,
-                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); });
+                                       const std::int64_t* his) { paint_rows(y, rows, los, his, p); },
+                 p.op == action::store ? &sink : nullptr);
 }
 
 namespace {
@@ -591,7 +620,7 @@ area buffer::line_fill(int x, int y, std::uint8_t key, bool same, bool both_ways
     return area{left, y, right, y};
 }
 
-// A scan-line fill: each run of the region is found once (a bit per pixel of the clip rectangle
+// A scan-line fill: each run of the region is found once (a bit per pixel of the buffer
 // remembers the pixels taken), painted, and the first pixel of every run of the region touching
 // it above and below is kept to be looked at. However the region winds, the work and the seeds
 // kept are bounded by the pixels of the clip rectangle.
@@ -600,9 +629,12 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
     area filled{0, 0, -1, -1};
     if (c.empty() || x < c.left || x > c.right || y < c.top || y > c.bottom) return filled;
     if ((row(y)[x] == key) != same) return filled;
-    const std::size_t across = std::size_t(c.right - c.left + 1), down = std::size_t(c.bottom - c.top + 1);
-    std::vector<std::uint64_t> taken((across * down + 63) / 64, 0);
-    auto bit = [&](int px, int py) { return std::size_t(py - c.top) * across + std::size_t(px - c.left); };
+    // The marks are kept with the buffer, so that many small fills do not each clear a screen's
+    // worth; only the rows a fill reached are cleared after it.
+    std::vector<std::uint64_t>& taken = fill_marks;
+    const std::size_t across = std::size_t(w);
+    if (taken.size() != (std::size_t(w) * std::size_t(h) + 63) / 64) taken.assign((std::size_t(w) * std::size_t(h) + 63) / 64, 0);
+    auto bit = [&](int px, int py) { return std::size_t(py) * across + std::size_t(px); };
     auto in = [&](int px, int py) {
         std::size_t i = bit(px, py);
         if ((taken[i / 64] >> (i % 64)) & 1u) return false;
@@ -637,6 +669,8 @@ area buffer::flood_fill(int x, int y, std::uint8_t key, bool same, const paint& 
         filled.top = std::min(filled.top, sy);
         filled.bottom = std::max(filled.bottom, sy);
     }
+    std::fill(taken.begin() + std::ptrdiff_t(bit(0, filled.top) / 64),
+              taken.begin() + std::ptrdiff_t((bit(0, filled.bottom + 1) + 63) / 64), 0);
     return filled;
 }
 

@@ -119,6 +119,7 @@ private:
     int w = 0, h = 0;
     std::vector<std::uint8_t> pixels;
     area clip_area{0, 0, -1, -1};
+    std::vector<std::uint64_t> fill_marks;   // flood_fill's pixels taken: all clear between fills
 };
 
 // Copies the rectangle `from` of `src` (clipped to it) into a bare pixel array of dst_width x
@@ -127,9 +128,5 @@ private:
 // (an empty area when none).
 area scale_copy(std::uint8_t* dst, int dst_width, int dst_height, int dx, int dy, const buffer& src, area from,
                 int xscale, int yscale);
-
-// The pixels of a line at one row, as the line operations draw them: false when the line does not
-// reach row y, else its run there is [x_from, x_to] (x_from <= x_to).
-bool line_run_at(int x1, int y1, int x2, int y2, int y, int& x_from, int& x_to);
 
 }  // namespace raster

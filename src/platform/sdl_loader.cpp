@@ -15,6 +15,7 @@ namespace {
 constexpr const char* default_library = "libSDL2-2.0.so.0";
 
 library table;
+void* handle = nullptr;
 bool tried = false;
 bool ready = false;
 std::string failure;   // why the load failed, kept for later callers
@@ -25,7 +26,7 @@ std::string library_name() {
     return chosen != nullptr && chosen[0] != 0 ? chosen : default_library;
 }
 
-bool resolve(void* handle, const std::string& path) {
+bool resolve(const std::string& path) {
 #define TOLVAN_SDL_RESOLVE(name, symbol)                                          \
     table.name = reinterpret_cast<decltype(table.name)>(dlsym(handle, #symbol)); \
     if (table.name == nullptr) {                                                  \
@@ -49,15 +50,16 @@ const library* load(std::string& why) {
         for (int s : {SIGINT, SIGIO, SIGALRM, SIGWINCH, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&held, s);
         pthread_sigmask(SIG_BLOCK, &held, &old);
         std::string name = library_name();
-        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* reason = dlerror();
             failure = reason != nullptr ? reason : name + " cannot be loaded";
-        } else if (resolve(handle, name)) {
+        } else if (resolve(name)) {
             ready = true;
         } else {
             table = library{};
             dlclose(handle);
+            handle = nullptr;
         }
         pthread_sigmask(SIG_SETMASK, &old, nullptr);
     }
@@ -69,5 +71,7 @@ const library* load(std::string& why) {
 }
 
 const library* loaded() { return ready ? &table : nullptr; }
+
+void* symbol(const char* name) { return ready ? dlsym(handle, name) : nullptr; }
 
 }  // namespace sdl

@@ -22,6 +22,7 @@ namespace sdl {
     X(get_display_usable_bounds, SDL_GetDisplayUsableBounds)  \
     X(get_window_display_index, SDL_GetWindowDisplayIndex)    \
     X(create_window, SDL_CreateWindow)                        \
+    X(get_window_size, SDL_GetWindowSize)                     \
     X(destroy_window, SDL_DestroyWindow)                      \
     X(get_window_id, SDL_GetWindowID)                         \
     X(get_window_flags, SDL_GetWindowFlags)                   \
@@ -74,5 +75,9 @@ const library* load(std::string& why);
 
 // The library if it has been loaded, else nullptr: never loads it.
 const library* loaded();
+
+// Another function of the loaded library, for a layer whose types the table does not include
+// (the X11 parts); nullptr when the library is not loaded or lacks it.
+void* symbol(const char* name);
 
 }  // namespace sdl

@@ -38,6 +38,32 @@ void flush_window();
 extern volatile std::uint8_t window_attention;
 
 // What Escape typed in the window does, and what closing the window does. Either may be null.
+// Closing includes the window destroyed from outside and its X server going away.
 void set_window_hooks(void (*on_escape)(), void (*on_close)());
+// With `is_key`, Escape typed in the window is the key code 27 instead of the escape hook.
+void set_window_escape_is_key(bool is_key);
+// Empties the queue of keys typed in the window.
+void flush_window_keys();
+
+// Whether the key that INKEY(-n) scans (n from 1 to 127, the dialect's internal key number
+// n - 1) is held down in the window now; false without a window and for numbers of no key.
+bool window_key_held(int n);
+
+// The pointer: its position in frame pixels (outside the frame when the pointer is over the
+// bars or has left the window) and the buttons held, added; false without a window.
+constexpr int button_left = 1, button_middle = 2, button_right = 4;
+bool window_pointer(int& x, int& y, int& buttons);
+void move_window_pointer(int x, int y);   // to the centre of that frame pixel
+void show_window_pointer(bool shown);
+bool window_pointer_shown();
+// Colour 1-3 of the pointer's own image (an arrow), which replaces the system's pointer.
+void set_window_pointer_colour(int colour, int r, int g, int b);
+
+// Waits for the window's next frame (at most about 1/60 s) and shows it; returns at once when no
+// window is open.
+void wait_for_frame();
+// With `automatic` false, the window is brought up to date only when flushed (a key is awaited,
+// the program ends, or flush_window) instead of at every frame.
+void set_window_refresh(bool automatic);
 
 }  // namespace display

@@ -8,6 +8,7 @@
 
 #include "program/commands.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include "core/hooks.h"
 #include "core/memory.h"
 #include "core/statement.h"
+#include "core/tolvan.h"
 #include "expressions/evaluate.h"
 #include "io/keyboard.h"
 #include "platform/console.h"
@@ -38,16 +40,12 @@
 
 namespace {
 
-constexpr const char* banner_text = "Tolvan Basic V Interpreter Version 1.16 (DJGPP) 25/01/2004";
 constexpr std::uint32_t lf_space = 0x01, lf_indent = 0x02, lf_split = 0x04, lf_nonumber = 0x08,
                         lf_lower = 0x10, lf_pause = 0x20, lf_unused = 0x40;
 constexpr std::uint32_t df_showaddr = 0x02;   // debug_flags: print each listed line's address
 constexpr int lines_per_page = 20;
 constexpr int key_escape = 27;
-constexpr std::size_t max_editname = 255;
-
 std::uint32_t lastaddr = 0;      // where the next LISTB/LISTW dump starts
-std::string editname = "edit";   // the command that starts the external editor
 
 // Restores list_flags when a command that listed under temporary options ends, however it ends.
 struct list_flags_guard {
@@ -673,10 +671,42 @@ std::string shell_quote(const std::string& text) {
     return quoted + "'";
 }
 
-// EDIT: the whole program goes through the external editor in a fresh temporary file.
+// Whether `command` is an executable file in a folder of PATH.
+bool on_path(const char* command) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t colon = dirs.find(':', start);
+        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string file = (dir.empty() ? std::string(".") : dir) + "/" + command;
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(file.c_str(), X_OK) == 0) return true;
+        if (colon == std::string::npos) return false;
+        start = colon + 1;
+    }
+}
+
+// The external editor, chosen as Debian's own tools choose one: the command in VISUAL, else the
+// one in EDITOR (either may carry options: "emacs -nw"), else the first of sensible-editor,
+// editor and vi that PATH has. Empty when there is none.
+std::string choose_editor() {
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    for (const char* command : {"sensible-editor", "editor", "vi"})
+        if (on_path(command)) return command;
+    return "";
+}
+
+// EDIT: the whole program goes through the external editor in a fresh temporary file, whose name
+// ends in ".bas" so that the editor knows the language.
 void invoke_editor() {
+    std::string editname = choose_editor();
+    if (editname.empty()) error(err_edit, "no editor found: set VISUAL or EDITOR");
     temp_file_guard temp;
-    int fd = secure_tmpfile(temp.name);
+    int fd = secure_tmpfile(temp.name, ".bas");
     if (fd < 0) error(err_edit, std::strerror(errno));
     close(fd);
     {
@@ -738,12 +768,7 @@ void exec_crunch() {
 
 }  // namespace
 
-void init_commands() {
-    const char* editor = std::getenv("EDITOR");
-    if (editor != nullptr && *editor != '\0' && std::strlen(editor) <= max_editname) editname = editor;
-    else editname = "edit";
-    lastaddr = 0;
-}
+void init_commands() { lastaddr = 0; }
 
 // Entered at the 0xfc prefix; dispatches on the second byte with current after both bytes.
 void exec_command() {

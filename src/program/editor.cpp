@@ -903,13 +903,31 @@ void read_library(const char* name, bool onheap) {
 
 namespace {
 
+// The new file a SAVE is writing, until it replaces the target: a SAVE cut short (Escape, or a
+// signal that ends Tolvan through the orderly exit) removes it.
+std::string save_temp;
+
+void remove_save_temp() {
+    if (!save_temp.empty()) unlink(save_temp.c_str());
+    save_temp.clear();
+}
+
+// Whether the user may write the existing file `s` describes at `path`. For root the kernel
+// allows any write, so the file's write bits say whether its owner meant it to be read-only.
+bool may_write(const char* path, const struct stat& s) {
+    if (geteuid() != 0) return access(path, W_OK) == 0;
+    return (s.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 // Writes the program's listing to the open stream, and with `sync` to the disk; false when a
-// write or the close failed (the stream is closed either way).
+// write or the close failed (the stream is closed either way). Escape stops it.
 bool write_listing(std::FILE* file, bool sync) {
     char* text = reinterpret_cast<char*>(host(basicvars.string_work));
     bool ok = host_line.empty() || (std::fputs(host_line.c_str(), file) != EOF && std::fputc('\n', file) != EOF);
     try {
         for (waddr p = basicvars.program_start; ok && !is_end_marker(p); p = next_progline(p)) {
+            if (basicvars.escape_flag) [[unlikely]]
+                error(err_escape);
             expand(p, text);
             ok = std::fputs(text, file) != EOF && std::fputc('\n', file) != EOF;
         }
@@ -926,12 +944,14 @@ bool write_listing(std::FILE* file, bool sync) {
 void write_text(const char* name) {
     std::snprintf(basicvars.file_name, sizeof basicvars.file_name, "%s", name);
     // The text goes to a new file beside the target, which replaces the target only when all of
-    // it has been written: a full disk or any other failure leaves the old file as it was. A
-    // target that is not a plain file (a device, a FIFO) is written directly, as is one in a
-    // folder where no new file can be made. A link is followed, so that it stays a link.
+    // it has been written: a full disk or any other failure leaves the old file as it was, and
+    // where no new file can be made beside it the SAVE fails, the target untouched. A target
+    // that is not a plain file (a device, a FIFO) is written directly. A link is followed, so
+    // that it stays a link. A file the user made read-only is not replaced.
     std::string target = name;
     struct stat old {};
     bool exists = stat(name, &old) == 0;
+    if (exists && S_ISREG(old.st_mode) && !may_write(name, old)) error(err_cantwrite, name);
     if (exists) {
         char* real = realpath(name, nullptr);
         if (real != nullptr) {
@@ -946,11 +966,14 @@ void write_text(const char* name) {
         fd = mkstemp(temp.data());
     }
     if (fd < 0) {
+        if (!exists || S_ISREG(old.st_mode)) error(err_cantwrite, name);
         std::FILE* file = std::fopen(name, "w");
         if (file == nullptr) error(err_cantwrite, name);
         if (!write_listing(file, false)) error(err_cantclose, name);
         return;
     }
+    save_temp = temp;
+    add_hook(hook_event::shutdown, remove_save_temp);
     // The new file gets the old one's permissions, or those a new file would have.
     mode_t mask = umask(0);
     umask(mask);
@@ -958,18 +981,19 @@ void write_text(const char* name) {
     std::FILE* file = fdopen(fd, "w");
     if (file == nullptr) {
         close(fd);
-        unlink(temp.c_str());
+        remove_save_temp();
         error(err_cantwrite, name);
     }
     bool written;
     try {
         written = write_listing(file, true);
     } catch (...) {
-        unlink(temp.c_str());
+        remove_save_temp();
         throw;
     }
     if (!written || std::rename(temp.c_str(), target.c_str()) != 0) {
-        unlink(temp.c_str());
+        remove_save_temp();
         error(err_cantclose, name);
     }
+    save_temp.clear();
 }

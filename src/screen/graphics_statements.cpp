@@ -8,33 +8,15 @@
 #include "core/errors.h"
 #include "core/statement.h"
 #include "expressions/evaluate.h"
+#include "os/mouse.h"
 #include "os/os.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
+#include "statements/assign.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
 
 namespace {
-
-// Evaluates `count` integer operands separated by commas ("',' missing" when one is absent).
-void integer_operands(int count) {
-    for (int i = 0; i < count; i++) {
-        if (i > 0) {
-            if (byte_at(basicvars.current) != ',') error(err_comma);
-            basicvars.current++;
-        }
-        (void)eval_integer();
-    }
-}
-
-// As integer_operands, then up to `optional` more, each after a comma.
-void integer_operands(int count, int optional) {
-    integer_operands(count);
-    for (int i = 0; i < optional && byte_at(basicvars.current) == ','; i++) {
-        basicvars.current++;
-        (void)eval_integer();
-    }
-}
 
 // Up to `most` integer operands separated by commas, stopping before TINT; their count.
 int integer_list(std::int32_t* values, int most) {
@@ -325,33 +307,65 @@ void exec_vdu() {
     }
 }
 
-// MOUSE in every form is unsupported; the operands of the forms that take values are checked
-// first. The position form fails before its variables are looked at.
+// MOUSE: the forms are told apart by the token after the keyword; anything else is the position
+// form, MOUSE x, y, buttons [, time], which reads the pointer before it looks at the variables.
 void exec_mouse() {
     basicvars.current++;
+    std::int32_t v[4] = {};
     switch (byte_at(basicvars.current)) {
     case tk_on:
         basicvars.current++;
-        if (!isateol(basicvars.current)) integer_operands(1);
-        break;
-    case tk_off: basicvars.current++; break;
+        if (!isateol(basicvars.current)) v[0] = eval_integer();
+        check_ateol();
+        emulate_mouse_on(v[0]);
+        return;
+    case tk_off:
+        basicvars.current++;
+        check_ateol();
+        emulate_mouse_off();
+        return;
     case tk_to:
         basicvars.current++;
-        integer_operands(2);
-        break;
+        v[0] = eval_integer();
+        v[1] = next_integer();
+        check_ateol();
+        emulate_mouse_to(v[0], v[1]);
+        return;
     case tk_step:
         basicvars.current++;
-        integer_operands(1, 1);
-        break;
+        v[0] = v[1] = eval_integer();
+        if (byte_at(basicvars.current) == ',') v[1] = next_integer();
+        check_ateol();
+        emulate_mouse_step(v[0], v[1]);
+        return;
     case tk_colour:
-    case tk_rectangle:
+    case tk_rectangle: {
+        bool colour = byte_at(basicvars.current) == tk_colour;
         basicvars.current++;
-        integer_operands(4);
-        break;
-    default: emulate_mouse_unsupported();
+        v[0] = eval_integer();
+        for (int i = 1; i < 4; i++) v[i] = next_integer();
+        check_ateol();
+        if (colour) emulate_mouse_colour(v[0], v[1], v[2], v[3]);
+        else emulate_mouse_rectangle(v[0], v[1], v[2], v[3]);
+        return;
+    }
+    default: break;
+    }
+    mouse_reading m = emulate_mouse();
+    const std::int32_t values[4] = {m.x, m.y, m.buttons, m.time};
+    for (int i = 0; i < 4; i++) {
+        if (i > 0) {
+            if (byte_at(basicvars.current) != ',') {
+                if (i == 3) break;   // the time is optional
+                error(err_comma);
+            }
+            basicvars.current++;
+        }
+        lvalue place;
+        get_lvalue(place);
+        store_value(place, values[i], true);
     }
     check_ateol();
-    emulate_mouse_unsupported();
 }
 
 // ---- graphics ----
@@ -411,10 +425,11 @@ void exec_pointby() {
     emulate_pointby(x, y);
 }
 
+// POINT TO x, y moves the mouse pointer, as MOUSE TO does.
 void exec_pointto() {
     std::int32_t x, y;
     point_operands(x, y);
-    emulate_pointto(x, y);
+    emulate_mouse_to(x, y);
 }
 
 void exec_fill() {

@@ -71,12 +71,17 @@ void setup_mode(int mode, bool show_colours) {
     }
     const mode_entry& m = modetable[number];
     if (m.xres > vscrwidth || m.yres > vscrheight) error(err_modenotavail);
-    bool keep_display = st.graphmode == graphics_on && (basicvars.run_flags & rf_start_graphics) != 0 &&
-                        m.graphics != 0;
+    // A display once open stays open: the new mode is drawn in it, a text-only mode as a screen of
+    // its text cells (8 x 8 pixels each) on which graphics do nothing.
+    bool keep_display = st.graphmode == graphics_on;
     st.screenmode = mode;
     st.modenumber = int(number);
     st.screenwidth = m.xres;
     st.screenheight = m.yres;
+    if (keep_display && m.graphics == 0) {
+        st.screenwidth = m.xtextsize * 8;
+        st.screenheight = m.ytextsize * 8;
+    }
     st.xgraphunits = m.xgraphunits;
     st.ygraphunits = m.ygraphunits;
     st.xscale = m.xscale;

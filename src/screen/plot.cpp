@@ -328,7 +328,6 @@ void emulate_draw(std::int32_t x, std::int32_t y) { emulate_plot(5, x, y); }
 void emulate_drawby(std::int32_t x, std::int32_t y) { emulate_plot(1, x, y); }
 void emulate_point(std::int32_t x, std::int32_t y) { emulate_plot(69, x, y); }
 void emulate_pointby(std::int32_t x, std::int32_t y) { emulate_plot(65, x, y); }
-void emulate_pointto(std::int32_t, std::int32_t) { error(err_unsupported); }
 void emulate_fill(std::int32_t x, std::int32_t y) { emulate_plot(133, x, y); }
 void emulate_fillby(std::int32_t x, std::int32_t y) { emulate_plot(129, x, y); }
 

@@ -64,7 +64,6 @@ void emulate_draw(std::int32_t x, std::int32_t y);
 void emulate_drawby(std::int32_t x, std::int32_t y);
 void emulate_point(std::int32_t x, std::int32_t y);
 void emulate_pointby(std::int32_t x, std::int32_t y);
-void emulate_pointto(std::int32_t x, std::int32_t y);
 void emulate_fill(std::int32_t x, std::int32_t y);
 void emulate_fillby(std::int32_t x, std::int32_t y);
 void emulate_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
@@ -75,3 +74,10 @@ void emulate_drawrect(std::int32_t x, std::int32_t y, std::int32_t width, std::i
 void emulate_moverect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                       std::int32_t newx, std::int32_t newy, bool move);
 void emulate_origin(std::int32_t x, std::int32_t y);
+
+// pointer.cpp: the mouse pointer in graphics units. pointer_display opens the display if the
+// mode wants one and it is not open yet; false when the screen is on the console.
+bool pointer_display();
+void frame_to_graphics(int fx, int fy, std::int32_t& x, std::int32_t& y);   // origin applied
+void graphics_to_frame(std::int32_t x, std::int32_t y, int& fx, int& fy);
+void graphics_origin(std::int32_t& x, std::int32_t& y);

@@ -22,6 +22,7 @@
 
 #include "core/errors.h"
 #include "core/hooks.h"
+#include "platform/window_events.h"
 #include "screen/screen_internal.h"
 
 namespace screen {
@@ -653,8 +654,13 @@ std::int32_t emulate_vdufn(std::int32_t n) {
     }
 }
 
+// WAIT: the display's next frame (at most about 1/60 s), so that animation keeps an even pace;
+// without a window at once.
 void emulate_wait() {
-    if (basicvars.run_flags & rf_flag_unsupported) error(err_unsupported);
+    start_if_needed();
+    con().flush();   // a pause: what was printed is seen
+    if (st.graphmode == graphics_on) refresh_frame();
+    display::wait_for_frame();
 }
 
 void echo_off() {

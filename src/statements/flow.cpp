@@ -990,19 +990,14 @@ namespace {
 
 void exec_singlif() {
     // The commonest case without a frame: a condition of one of the short shapes, a branch to
-    // a statement; the same steps as singlif_general takes.
+    // a statement.
     waddr token = basicvars.current;
+    if (fast_singlif(token)) [[likely]]
+        return;
     const fast_slot& slot = fast_slots[(token + 5) & (fast_slot_count - 1)];
-    if (slot.position != token + 5) [[unlikely]]
-        return singlif_general();
-    if (slot.shape == sh_walk) {
-        if (slot.usable && slot.pure) return singlif_walk(token, slot);
-        return singlif_general();
-    }
-    basicvars.current = token + 5;
-    fast_number truth;
-    fast_short(slot, truth);
-    singlif_take(token, truth.i != 0);
+    if (slot.position == token + 5 && slot.shape == sh_walk && slot.usable && slot.pure)
+        return singlif_walk(token, slot);
+    singlif_general();
 }
 
 // Mid-line ELSE reached by the true branch of a single-line IF: skip the rest of the line.

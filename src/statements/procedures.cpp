@@ -130,68 +130,8 @@ bool formal_is_array(waddr p) {
     return byte_at(end - 1) == '(' || byte_at(end - 1) == '[';
 }
 
-// ---- decoded PROC calls ----
-// The first time a PROC statement in a program line runs, a call whose formals are all plain
-// integer or float variables is decoded into a call_form, kept in host memory and keyed by the
-// position of its call token: the definition's records as they were then, and for each argument
-// the variable or constant it consists of, or else where its decoded expression starts and ends.
-// Later calls compare the records with the form (a program can poke them), read the arguments
-// straight, and push the saves of the formals and the PROC block in one step with one room check.
-// Whatever does not match sends the call the general way, which gives the exact result or error;
-// the forms go with the decoded expressions whenever the program's bytes may have changed.
-
-constexpr int most_parms = 8;
-constexpr std::uint8_t form_tries = 3;   // failed attempts to decode before a call is left alone
-
-enum arg_kind : std::uint8_t { arg_int, arg_float, arg_iconst, arg_fconst, arg_expr };
-
-struct call_parm {
-    waddr formal = null_addr, next = null_addr, address = null_addr;   // the formal record and its fields
-    std::uint32_t type = 0;                                            // vt_intword or vt_float
-    std::uint64_t link = 0;                                            // next and type, as one read
-    arg_kind kind = arg_expr;
-    waddr source = null_addr;   // arg_int, arg_float: the variable; arg_expr: the expression
-    waddr end = null_addr;      // arg_expr: where its decoded form ends
-    std::int32_t k = 0;
-    double f = 0.0;
-};
-
-// An evaluated argument (left unset until it is evaluated).
-struct arg_value {
-    bool is_int;
-    std::int32_t i;
-    double d;
-};
-
-struct alignas(64) call_form {
-    // the words of the records compared on every call, two at a time: the record's type and
-    // name, the info's body and formal count, and its simple flag and first formal
-    std::uint64_t type_name = 0, body_count = 0, simple_first = 0;
-    waddr position = null_addr;   // the tk_procfn token; 0 in an empty slot
-    waddr record = null_addr, info = null_addr, name = null_addr, body = null_addr;
-    waddr after = null_addr;      // the end of the call statement: the return position
-    std::uint32_t count = 0;
-    std::uint32_t room = 0;       // the stack the call takes: a save per formal and the block
-    std::uint32_t parms = 0;      // index of the first formal in parm_pool
-    std::uint8_t tries = 0;
-    bool usable = false;
-    bool direct = false;          // every argument a variable or constant read as it is bound
-};
-static_assert(sizeof(call_form) == 64);
-
-static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
-              fp_type == fp_next + 4);
-
-constexpr std::uint32_t form_count = 1024;   // a power of two
-constexpr std::size_t parm_pool_limit = 1u << 16;
-call_form forms[form_count];
-std::vector<std::uint32_t> used_forms;   // slots in use, so that forgetting touches only them
-std::vector<call_parm> parm_pool;
+constexpr std::size_t local_pool_limit = 1u << 16;
 bool forms_kept = false;
-// Counts the droppings of the forms: decoding an argument's expression can drop every form (when
-// the decoded forms fill their pool), so a first call that gives up after one does not mark a
-// slot that is no longer its own.
-std::uint32_t forms_generation = 0;
 
 // A LOCAL statement of plain integer and float variables, decoded the first time it runs in a
 // program line: the variables' addresses come from the statement's own tokens, so the form holds
@@ -243,15 +183,17 @@ inline const local_form* local_form_at(waddr position) {
     return l.position == position ? &l : nullptr;
 }
 
-// Pushes the PROC block of the form's call, which makes it the innermost one, and starts the body.
-// When the body starts with a decoded LOCAL statement and there is room for it too, that
-// statement is made here as well, and the body goes on after it.
-[[gnu::always_inline]] inline void push_form_block(const call_form& f, std::uint8_t* memory, waddr e) {
+// Pushes the PROC block of a call entered through its compiled frame (the room for it has been
+// checked), which makes it the innermost one, and starts the body. When the body starts with a
+// decoded LOCAL statement and there is room for it too, that statement is made here as well, and
+// the body goes on after it.
+[[gnu::always_inline]] inline void push_frame_block(const frame_entry& f) {
+    std::uint8_t* const memory = basicvars.memory;
     auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
     const waddr after = f.after, body = f.body, name = f.name;
     const std::uint32_t count = f.count;
     const waddr last = basicvars.proc_block;
-    e -= proc_entry_size;
+    waddr e = basicvars.stack_top - proc_entry_size;
     put(e, item_proc);
     put(e + item_payload + cb_last, last);
     put(e + item_payload + cb_return, after);
@@ -273,357 +215,19 @@ inline const local_form* local_form_at(waddr position) {
     basicvars.current = start;
 }
 
-// Saves the formals' old values and gives them the evaluated arguments, the last formal first (so
-// the first one's save ends up on top), then pushes the PROC block. The room has been checked.
-void enter_form(const call_form& f, const call_parm* parms, const arg_value* values) {
-    std::uint8_t* const memory = basicvars.memory;
-    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
-    basicvars.current = f.after;   // where the general binding stands when a conversion fails
-    waddr e = basicvars.stack_top;
-    for (std::uint32_t n = f.count; n-- > 0;) {
-        const waddr address = parms[n].address;
-        const arg_value v = values[n];
-        if (parms[n].type == vt_intword) {
-            std::int32_t i;
-            if (v.is_int) {
-                i = v.i;
-            } else {
-                basicvars.stack_top = e;   // the saves made so far are unwound with the error
-                i = to_int(v.d);
-            }
-            e -= local_entry_size;
-            put(e, item_local);
-            put(e + 4, vt_intword);
-            put(e + 8, address);
-            std::memcpy(memory + e + 12, memory + address, 4);
-            put(e + 16, 0);
-            put(address, std::uint32_t(i));
-        } else {
-            double d = v.is_int ? double(v.i) : v.d;
-            e -= local_entry_size;
-            put(e, item_local);
-            put(e + 4, vt_float);
-            put(e + 8, address);
-            std::memcpy(memory + e + 12, memory + address, 8);
-            std::memcpy(memory + address, &d, 8);
-        }
-    }
-    push_form_block(f, memory, e);
-}
-
-// The same for a direct form, whose arguments are variables and constants that no formal bound
-// before them can change: each is read as its formal is bound, and nothing can fail.
-[[gnu::always_inline]] inline void enter_direct(const call_form& f, const call_parm* parms) {
-    std::uint8_t* const memory = basicvars.memory;
-    auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
-    waddr e = basicvars.stack_top;
-    for (std::uint32_t n = f.count; n-- > 0;) {
-        const waddr address = parms[n].address, source = parms[n].source;
-        const std::uint32_t type = parms[n].type;
-        const arg_kind kind = parms[n].kind;
-        e -= local_entry_size;
-        if (type == vt_intword) {
-            std::uint32_t v = std::uint32_t(parms[n].k);
-            if (kind == arg_int) std::memcpy(&v, memory + source, 4);
-            put(e, item_local);
-            put(e + 4, vt_intword);
-            put(e + 8, address);
-            std::memcpy(memory + e + 12, memory + address, 4);
-            put(e + 16, 0);
-            put(address, v);
-        } else {
-            double d = parms[n].f;
-            if (kind == arg_float) {
-                std::memcpy(&d, memory + source, 8);
-            } else if (kind == arg_int) {
-                std::int32_t i;
-                std::memcpy(&i, memory + source, 4);
-                d = double(i);
-            } else if (kind == arg_iconst) {
-                d = double(parms[n].k);
-            }
-            put(e, item_local);
-            put(e + 4, vt_float);
-            put(e + 8, address);
-            std::memcpy(memory + e + 12, memory + address, 8);
-            std::memcpy(memory + address, &d, 8);
-        }
-    }
-    push_form_block(f, memory, e);
-}
-
-// True when the stack has room for the call: one save per formal and the PROC block.
-inline bool call_room(std::uint32_t count) {
-    return stack_room(local_entry_size * count + proc_entry_size);
-}
-
-// True when the definition's records are still those the form was made from, and there is room.
-[[gnu::always_inline]] inline bool form_holds(const call_form& f, const call_parm* parms) {
-    const std::uint8_t* const memory = basicvars.memory;
-    auto word = [memory](waddr at) {
-        std::uint32_t v;
-        std::memcpy(&v, memory + at, 4);
-        return v;
-    };
-    auto pair = [memory](waddr at) {
-        std::uint64_t v;
-        std::memcpy(&v, memory + at, 8);
-        return v;
-    };
-    const waddr record = f.record, info = f.info;
-    const std::uint32_t count = f.count;
-    if (word(f.position + 1) != record || pair(record + vr_type) != f.type_name || word(record + vr_value) != info ||
-        pair(info + pf_body) != f.body_count || pair(info + pf_simple) != f.simple_first)
-        return false;
-    for (std::uint32_t n = 0; n < count; n++) {
-        const call_parm& q = parms[n];
-        if (pair(q.formal + fp_next) != q.link || word(q.formal + fp_address) != q.address) return false;
-    }
-    return stack_room(f.room);   // when short, the general way fails at the push that overflows
-}
-
-// A call through a form whose arguments must be evaluated first: false, with nothing changed,
-// when the general way must make it.
-[[gnu::noinline]] bool run_form(const call_form& slot) {
-    // The form and its formals are copied: decoding an argument's expression can drop the forms.
-    const call_form f = slot;
-    call_parm parms[most_parms];
-    std::copy_n(parm_pool.data() + f.parms, f.count, parms);
-    if (!form_holds(f, parms)) return false;
-    const std::uint8_t* const memory = basicvars.memory;
-    arg_value values[most_parms];
-    for (std::uint32_t n = 0; n < f.count; n++) {
-        const call_parm& q = parms[n];
-        arg_value& v = values[n];
-        switch (q.kind) {
-        case arg_int:
-            v.is_int = true;
-            std::memcpy(&v.i, memory + q.source, 4);
-            break;
-        case arg_float:
-            v.is_int = false;
-            std::memcpy(&v.d, memory + q.source, 8);
-            break;
-        case arg_iconst:
-            v.is_int = true;
-            v.i = q.k;
-            break;
-        case arg_fconst:
-            v.is_int = false;
-            v.d = q.f;
-            break;
-        default: {
-            basicvars.current = q.source;
-            fast_number r;
-            if (!fast_expression(r) || basicvars.current != q.end) {
-                basicvars.current = f.position;   // decoded forms have no effects: nothing to undo
-                return false;
-            }
-            v = {r.is_int, r.i, r.d};
-        }
-        }
-    }
-    enter_form(f, parms, values);
-    return true;
-}
-
-// True when the arguments can be read as their formals are bound: each is a variable or a
-// constant of a type its formal takes without a conversion that can fail, and no formal bound
-// before it (a later one) is its variable.
-bool is_direct(const call_parm* parms, std::uint32_t count) {
-    for (std::uint32_t n = 0; n < count; n++) {
-        const call_parm& q = parms[n];
-        bool int_formal = q.type == vt_intword;
-        if (q.kind == arg_expr || (int_formal && (q.kind == arg_float || q.kind == arg_fconst))) return false;
-        if (q.kind != arg_int && q.kind != arg_float) continue;
-        std::uint32_t size = q.kind == arg_int ? 4 : 8;
-        for (std::uint32_t m = n + 1; m < count; m++) {
-            std::uint32_t formal_size = parms[m].type == vt_intword ? 4 : 8;
-            if (parms[m].address < q.source + size && q.source < parms[m].address + formal_size) return false;
-        }
-    }
-    return true;
-}
-
-// What an argument that ran from `p` to `end` consists of.
-void classify(call_parm& q, waddr p, waddr end) {
-    q.kind = arg_expr;
-    q.source = p;
-    q.end = end;
-    std::uint32_t length = end - p;
-    switch (byte_at(p)) {
-    case tk_staticvar:
-        if (length == 2 && byte_at(p + 1) < static_var_count) {
-            q.kind = arg_int;
-            q.source = static_value(byte_at(p + 1));
-        }
-        break;
-    case tk_intvar:
-    case tk_floatvar: {
-        bool is_int = byte_at(p) == tk_intvar;
-        waddr a = get_address(p);
-        if (length == 5 && in_arena(a, is_int ? 4 : 8)) {
-            q.kind = is_int ? arg_int : arg_float;
-            q.source = a;
-        }
-        break;
-    }
-    case tk_intzero:
-    case tk_intone:
-        if (length == 1) {
-            q.kind = arg_iconst;
-            q.k = byte_at(p) == tk_intone ? 1 : 0;
-        }
-        break;
-    case tk_smallconst:
-        if (length == 2) {
-            q.kind = arg_iconst;
-            q.k = std::int32_t(byte_at(p + 1)) + 1;
-        }
-        break;
-    case tk_intconst:
-        if (length == 5) {
-            q.kind = arg_iconst;
-            q.k = get_intvalue(p);
-        }
-        break;
-    case tk_floatzero:
-    case tk_floatone:
-        if (length == 1) {
-            q.kind = arg_fconst;
-            q.f = byte_at(p) == tk_floatone ? 1.0 : 0.0;
-        }
-        break;
-    case tk_floatconst:
-        if (length == 9) {
-            q.kind = arg_fconst;
-            q.f = get_fpvalue(p);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// The first call at a position: decodes the form while making the call through it, or returns
-// false, with nothing changed, for the general way. The form is put together in locals and kept
-// only when the call has been decoded whole: decoding an argument's expression can drop the forms.
-[[gnu::noinline]] bool first_call(waddr token) {
-    if (general_path_only) return false;
-    if (token < basicvars.program_start || token >= basicvars.top) return false;   // forms are for program lines
-    if (parm_pool.size() > parm_pool_limit) forget_call_forms();
-    const std::uint32_t index = token & (form_count - 1);
-    if (forms[index].position == token && forms[index].tries >= form_tries) return false;
-    const std::uint32_t generation = forms_generation;
-    auto give_up = [token, index, generation](bool for_good) {
-        basicvars.current = token;
-        if (forms_generation != generation) return false;   // the slot went with the others
-        call_form& slot = forms[index];
-        if (slot.position != token) {
-            if (slot.position == null_addr) used_forms.push_back(index);
-            slot = call_form{};
-            slot.position = token;
-        }
-        slot.usable = slot.direct = false;
-        slot.tries = for_good ? form_tries : std::uint8_t(slot.tries + 1);
-        forms_kept = true;
-        return false;
-    };
-    waddr record = get_address(token);
-    if (!in_arena(record, variable_record_size) || gets32(record + vr_type) != vt_proc) return give_up(true);
-    waddr info = get32(record + vr_value), name = get32(record + vr_name);
-    if (!in_arena(info, procfn_info_size) || !in_arena(name, 1)) return give_up(true);
-    std::uint32_t count = get32(info + pf_parmcount);
-    waddr first = get32(info + pf_parms), body = get32(info + pf_body);
-    if (count > most_parms || (count == 0) != (first == null_addr) || !in_arena(body, 1)) return give_up(true);
-    if (!call_room(count)) return false;   // the general way fails at the push that overflows
-    call_form f;
-    f.position = token;
-    f.record = record;
-    f.info = info;
-    f.name = name;
-    f.body = body;
-    f.count = count;
-    f.room = local_entry_size * count + proc_entry_size;
-    auto pair = [](std::uint32_t low, std::uint32_t high) { return low | std::uint64_t(high) << 32; };
-    f.type_name = pair(vt_proc, name);
-    f.body_count = pair(body, count);
-    f.simple_first = pair(get32(info + pf_simple), first);
-    call_parm parms[most_parms];
-    arg_value values[most_parms];
-    waddr p = token + 5;
-    if (count == 0) {
-        if (byte_at(p) == '(') return give_up(true);
-    } else {
-        if (byte_at(p) != '(') return give_up(true);
-        p++;
-        waddr formal = first;
-        for (std::uint32_t n = 0; n < count; n++) {
-            if (!in_arena(formal, formal_param_size)) return give_up(true);
-            call_parm& q = parms[n];
-            q.formal = formal;
-            q.next = get32(formal + fp_next);
-            q.type = get32(formal + fp_type);
-            q.address = get32(formal + fp_address);
-            q.link = q.next | std::uint64_t(q.type) << 32;
-            if ((q.type != vt_intword && q.type != vt_float) || !in_arena(q.address, q.type == vt_intword ? 4 : 8) ||
-                (q.next == null_addr) != (n == count - 1))
-                return give_up(true);
-            basicvars.current = p;
-            fast_number r;
-            if (!fast_expression(r)) return give_up(false);
-            values[n] = {r.is_int, r.i, r.d};
-            waddr end = basicvars.current;
-            classify(q, p, end);
-            std::uint8_t b = byte_at(end);
-            if (n == count - 1 ? b != ')' : b != ',' || byte_at(end + 1) == ')') return give_up(true);
-            p = end + 1;
-            formal = q.next;
-        }
-    }
-    if (!isateol(p)) return give_up(true);
-    f.after = p;
-    f.usable = true;
-    f.direct = is_direct(parms, count);
-    f.parms = std::uint32_t(parm_pool.size());
-    parm_pool.insert(parm_pool.end(), parms, parms + count);
-    call_form& slot = forms[index];
-    if (slot.position == null_addr) used_forms.push_back(index);
-    slot = f;
-    forms_kept = true;
-    keep_fast_forms();   // a write into the lines drops the forms
-    enter_form(f, parms, values);
-    return true;
-}
-
-[[gnu::noinline]] bool slower_call(waddr token) {
-    const call_form& f = forms[token & (form_count - 1)];
-    if (f.position == token && f.usable) return run_form(f);
-    return first_call(token);
-}
-
-[[gnu::always_inline]] inline bool fast_call(waddr token) {
-    const call_form& f = forms[token & (form_count - 1)];
-    if (f.position == token && f.direct) [[likely]] {
-        const call_parm* parms = parm_pool.data() + f.parms;
-        if (!form_holds(f, parms)) [[unlikely]]
-            return false;
-        enter_direct(f, parms);
-        return true;
-    }
-    return slower_call(token);
-}
-
-// The general call: arguments bound one by one through push_parameters.
-void call_procedure(waddr token, bool from_on) {
+// The general call: arguments bound one by one through push_parameters, unless the compiled
+// frame has handed them to the general binding already (`bound`, current after the ')').
+void call_procedure(waddr token, bool from_on, bool bound = false) {
     waddr record = byte_at(token) == tk_xprocfn ? resolve_procfn(token, false) : procfn_record(token, false);
     waddr info = get32(record + vr_value), name = get32(record + vr_name);
     std::int32_t count = gets32(info + pf_parmcount);
-    basicvars.current = token + 5;
-    if (byte_at(basicvars.current) == '(') {
-        push_parameters(info, name);
-    } else if (count != 0) {
-        error(err_notenuff, procfn_display(name).c_str());
+    if (!bound) {
+        basicvars.current = token + 5;
+        if (byte_at(basicvars.current) == '(') {
+            push_parameters(info, name);
+        } else if (count != 0) {
+            error(err_notenuff, procfn_display(name).c_str());
+        }
     }
     if (from_on) {
         basicvars.current = statement_end(basicvars.current);
@@ -643,7 +247,7 @@ void call_procedure(waddr token, bool from_on) {
 // Keeps the form of the plain LOCAL statement at `position`, which ends at `after`.
 [[gnu::noinline]] void keep_local_form(waddr position, waddr after, const local_var* vars, std::uint32_t count) {
     if (general_path_only) return;
-    if (local_pool.size() > parm_pool_limit) forget_call_forms();
+    if (local_pool.size() > local_pool_limit) forget_call_forms();
     std::uint32_t index = position & (local_form_count - 1);
     local_form& l = local_forms[index];
     if (l.position == null_addr) used_local_forms.push_back(index);
@@ -660,12 +264,9 @@ void call_procedure(waddr token, bool from_on) {
 }  // namespace
 
 void forget_call_forms() {
+    forget_frames();
     if (!forms_kept) return;
     forms_kept = false;
-    ++forms_generation;
-    for (std::uint32_t index : used_forms) forms[index] = call_form{};
-    used_forms.clear();
-    parm_pool.clear();
     for (std::uint32_t index : used_local_forms) local_forms[index] = local_form{};
     used_local_forms.clear();
     local_pool.clear();
@@ -697,7 +298,13 @@ void exec_proc() {
     waddr token = basicvars.current;
     if (byte_at(token) != tk_procfn) bad_syntax();
     check_escape();
-    if (!fast_call(token)) call_procedure(token, false);
+    frame_entry entry;
+    const frame_result how = enter_frame(token, false, entry);
+    if (how == frame_result::entered) [[likely]] {
+        push_frame_block(entry);
+        return;
+    }
+    call_procedure(token, false, how == frame_result::bound);
 }
 
 namespace {
@@ -765,7 +372,7 @@ namespace {
         error(err_numstr);
     }
     call_block back = pop_fn_general();   // as pop_fn_call would, by the general way
-    if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+    if (back.parm_count > 0) restore_parameters(back.parm_count);
     drop_finished_handler();
     push_strtemp(text.length, text.text);
     trace_leaving(back.name, back.return_pos);
@@ -801,7 +408,7 @@ void exec_fnreturn() {
     call_block back;
     if (!pop_fn_call(back)) [[unlikely]]
         back = pop_fn_general();
-    if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+    if (back.parm_count > 0) restore_parameters(back.parm_count);
     drop_finished_handler();
     if (fast.is_int) push_int(fast.i);
     else push_float(fast.d);
@@ -840,7 +447,7 @@ void end_fn_call(const fn_frame& frame, const fast_number& value) {
     call_block back{frame.last_block(), frame.return_position(), 0, frame.name()};
     if (!pop_fn_known(frame)) [[unlikely]] {
         if (!pop_fn_call(back)) back = pop_fn_general();
-        if (back.parm_count > 0) restore_fn_parameters(back.parm_count);
+        if (back.parm_count > 0) restore_parameters(back.parm_count);
     }
     drop_finished_handler();
     if (value.is_int) push_int(value.i);

@@ -619,7 +619,7 @@ void push_fn(waddr name, std::int32_t parm_count) { write_fn_block(push_control(
 namespace {
 
 [[gnu::always_inline]] inline waddr write_fn_frame(waddr top, waddr name, std::int32_t parm_count,
-                                                   std::uint32_t restart_id) {
+                                                   std::uint32_t restart_id, fn_frame& frame) {
     constexpr std::uint32_t fn_size = entrysize[item_fn], restart_size = entrysize[item_restart];
     // Everything is read before the first store: the stores go through a byte pointer, after
     // which the compiler would read basicvars again.
@@ -629,18 +629,22 @@ namespace {
     const std::uint32_t restart = basicvars.local_restart;
     std::uint8_t* const memory = basicvars.memory;
     auto word = [memory](waddr a, std::uint32_t v) { std::memcpy(memory + a, &v, 4); };
-    word(e, item_fn);
-    word(p + cb_last, last);
-    word(p + cb_return, back);
-    word(p + cb_parmcount, std::uint32_t(parm_count));
-    word(p + cb_name, name);
-    word(p + cb_optop, optop);
-    word(p + cb_oplimit, oplimit);
-    word(p + cb_restart, restart);
+    std::uint32_t* const image = frame.image;
+    image[0] = item_fn;
+    image[1 + cb_last / 4] = last;
+    image[1 + cb_return / 4] = back;
+    image[1 + cb_parmcount / 4] = std::uint32_t(parm_count);
+    image[1 + cb_name / 4] = name;
+    image[1 + cb_optop / 4] = optop;
+    image[1 + cb_oplimit / 4] = oplimit;
+    image[1 + cb_restart / 4] = restart;
+    std::memcpy(memory + e, image, fn_size);
     word(ops, item_opstack);
     word(ops + item_payload, 0);
     word(r, item_restart);
     word(r + 4, restart_id);
+    frame.top = r;
+    frame.restart_id = restart_id;
     basicvars.proc_block = p;
     basicvars.operator_top = ops + item_payload;
     basicvars.operator_limit = ops + item_payload + 19 * 4;
@@ -653,11 +657,11 @@ static_assert(fn_frame_room == entrysize[item_fn] + opstack_size + opstack_spare
 
 }  // namespace
 
-waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id) {
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id, fn_frame& frame) {
     const waddr top = basicvars.stack_top;
     if (std::uint64_t(top) < std::uint64_t(basicvars.heap_limit) + fn_frame_room) [[unlikely]]
         return null_addr;
-    return write_fn_frame(top, name, parm_count, restart_id);
+    return write_fn_frame(top, name, parm_count, restart_id, frame);
 }
 
 namespace {
@@ -720,38 +724,54 @@ bool pop_fn_call(call_block& back) {
     basicvars.operator_limit = oplimit;
     basicvars.local_restart = word(p + cb_restart);
     basicvars.proc_block = last;
-    if (back.parm_count == 1 && after < limit && limit - after >= local_entry_size &&
-        word(after) == item_local) {
-        // as restore_fn_parameters would restore it
-        const std::uint32_t type = word(after + local_type);
-        const waddr address = word(after + local_address), statics = basicvars.statics_base,
-                    lomem = basicvars.lomem, end = basicvars.workspace_end;
-        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
-            return address - statics <= 8 * static_var_count - bytes ||
-                   (address >= lomem && address <= end && bytes <= end - address);
-        };
-        if (type == vt_intword && placed(4)) {
-            std::memcpy(memory + address, memory + after + local_value, 4);
-            back.parm_count = 0;
-            after += local_entry_size;
-        } else if (type == vt_float && placed(8)) {
-            std::memcpy(memory + address, memory + after + local_value, 8);
-            back.parm_count = 0;
-            after += local_entry_size;
-        }
-    }
     basicvars.stack_top = after;
     return true;
 }
 
-bool pop_fn_known(const fn_frame& f) {
+namespace {
+[[gnu::always_inline]] inline int restore_plain(int n) {
+    // The bounds live in locals: the stores below go through a byte pointer, and the compiler
+    // would otherwise read every one of them back from basicvars after each store.
     std::uint8_t* const memory = basicvars.memory;
-    const waddr top = f.top, e = top + restart_entry_size + opstack_size;
-    const std::uint32_t count = f.parm_count();
-    const waddr end = e + fn_entry_size + local_entry_size * count;
+    const waddr limit = basicvars.safe_stack, statics = basicvars.statics_base, lomem = basicvars.lomem,
+                end = basicvars.workspace_end;
+    constexpr std::uint32_t size = entrysize[item_local];
+    // the kind and type words of a save, read as one
+    constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
+                            float_save = item_local | std::uint64_t(vt_float) << 32;
+    waddr e = basicvars.stack_top;
+    // as many saves as lie whole in the stack, at most n
+    int most = n;
+    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(n) > limit) [[unlikely]]
+        most = e < limit ? int((limit - e) / size) : 0;
+    // a static variable, or one in the workspace above LOMEM: anything else is the general removal's
+    const std::uint64_t heap = end >= lomem ? end - lomem : 0;
+    int done = 0;
+    for (; done < most; done++, e += size) {
+        std::uint64_t head;
+        std::memcpy(&head, memory + e, 8);
+        waddr address;
+        std::memcpy(&address, memory + e + local_address, 4);
+        if (head == int_save) {
+            if (address - statics > 8 * static_var_count - 4 && std::uint64_t(address - lomem) + 4 > heap) break;
+            std::memcpy(memory + address, memory + e + local_value, 4);
+        } else if (head == float_save) {
+            if (address - statics > 8 * static_var_count - 8 && std::uint64_t(address - lomem) + 8 > heap) break;
+            std::memcpy(memory + address, memory + e + local_value, 8);
+        } else {
+            break;
+        }
+    }
+    basicvars.stack_top = e;
+    return done;
+}
+}  // namespace
+
+bool pop_fn_known(const fn_frame& f) {
+    const waddr top = f.top, e = top + restart_entry_size + opstack_size, end = e + fn_entry_size;
     if (basicvars.stack_top != top || basicvars.proc_block != e + item_payload || end > basicvars.safe_stack)
         return false;
-    const std::uint8_t* const at = memory + top;
+    const std::uint8_t* const at = basicvars.memory + top;
     auto word = [at](std::uint32_t offset) {
         std::uint32_t v;
         std::memcpy(&v, at + offset, 4);
@@ -768,30 +788,22 @@ bool pop_fn_known(const fn_frame& f) {
         std::memcpy(&v, image + n, 8);
         return v;
     };
-    constexpr std::uint32_t block = restart_entry_size + opstack_size, save = block + fn_entry_size;
-    std::uint64_t differ = (word(0) ^ item_restart) | (word(4) ^ f.restart_id) |
-                           (word(restart_entry_size) ^ item_opstack) | (pair(block) ^ written(0)) |
-                           (pair(block + 8) ^ written(2)) | (pair(block + 16) ^ written(4)) |
-                           (pair(block + 24) ^ written(6));
-    const waddr address = image[10];
-    if (count != 0) differ |= (pair(save) ^ written(8)) | (word(save + local_address) ^ address);
+    constexpr std::uint32_t block = restart_entry_size + opstack_size;
+    const std::uint64_t differ = (word(0) ^ item_restart) | (word(4) ^ f.restart_id) |
+                                 (word(restart_entry_size) ^ item_opstack) | (pair(block) ^ written(0)) |
+                                 (pair(block + 8) ^ written(2)) | (pair(block + 16) ^ written(4)) |
+                                 (pair(block + 24) ^ written(6));
     if (differ != 0) return false;
-    if (count != 0) {
-        // the formal's save, as pop_fn_call restores it
-        const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, workspace_end = basicvars.workspace_end;
-        const bool is_int = image[9] == vt_intword;
-        const std::uint32_t bytes = is_int ? 4 : 8;
-        if (!(address - statics <= 8 * static_var_count - bytes ||
-              (address >= lomem && address <= workspace_end && bytes <= workspace_end - address)))
-            return false;
-        if (is_int) std::memcpy(memory + address, at + save + local_value, 4);
-        else std::memcpy(memory + address, at + save + local_value, 8);
-    }
     basicvars.operator_top = image[1 + cb_optop / 4];
     basicvars.operator_limit = image[1 + cb_oplimit / 4];
     basicvars.local_restart = image[1 + cb_restart / 4];
     basicvars.proc_block = f.last_block();
     basicvars.stack_top = end;
+    if (const int count = int(f.parm_count()); count > 0) {
+        const int left = count - restore_plain(count);   // as restore_parameters starts
+        if (left > 0) [[unlikely]]
+            restore_parameters(left);
+    }
     return true;
 }
 
@@ -973,43 +985,6 @@ void restore_retparm(int n) {
     restore_entries(n);
 }
 
-namespace {
-[[gnu::always_inline]] inline int restore_plain(int n) {
-    // The bounds live in locals: the stores below go through a byte pointer, and the compiler
-    // would otherwise read every one of them back from basicvars after each store.
-    std::uint8_t* const memory = basicvars.memory;
-    const waddr limit = basicvars.safe_stack, statics = basicvars.statics_base, lomem = basicvars.lomem,
-                end = basicvars.workspace_end;
-    constexpr std::uint32_t size = entrysize[item_local];
-    // the kind and type words of a save, read as one
-    constexpr std::uint64_t int_save = item_local | std::uint64_t(vt_intword) << 32,
-                            float_save = item_local | std::uint64_t(vt_float) << 32;
-    waddr e = basicvars.stack_top;
-    int done = 0;
-    for (; done < n; done++) {
-        if (e >= limit || limit - e < size) break;
-        std::uint64_t head;
-        std::memcpy(&head, memory + e, 8);
-        waddr address;
-        std::memcpy(&address, memory + e + local_address, 4);
-        // a static variable, or one in the workspace: anything else is the general removal's
-        auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
-            return address - statics <= 8 * static_var_count - bytes ||
-                   (address >= lomem && address <= end && bytes <= end - address);
-        };
-        if (head == int_save && placed(4)) {
-            std::memcpy(memory + address, memory + e + local_value, 4);
-        } else if (head == float_save && placed(8)) {
-            std::memcpy(memory + address, memory + e + local_value, 8);
-        } else {
-            break;
-        }
-        e += size;
-    }
-    basicvars.stack_top = e;
-    return done;
-}
-}  // namespace
 
 int restore_plain_locals(int n) { return restore_plain(n); }
 
@@ -1087,36 +1062,6 @@ void restore_parameters(int n) {
     }
     if (basicvars.stack_top < basicvars.safe_stack && top_kind() == item_local) restore(n);
     else restore_retparm(n);
-}
-
-// The saved values of an FN call's formals, as restore_parameters restores them: the usual
-// single plain integer or float formal at once, anything else the general way.
-void restore_fn_parameters(int n) {
-    std::uint8_t* const memory = basicvars.memory;
-    const waddr e = basicvars.stack_top, limit = basicvars.safe_stack;
-    if (n == 1 && e < limit && limit - e >= local_entry_size) {
-        auto word = [memory, e](std::uint32_t offset) {
-            std::uint32_t v;
-            std::memcpy(&v, memory + e + offset, 4);
-            return v;
-        };
-        std::uint32_t type = word(local_type);
-        if (word(0) == item_local && (type == vt_intword || type == vt_float)) {
-            const waddr address = word(local_address), statics = basicvars.statics_base, lomem = basicvars.lomem,
-                        end = basicvars.workspace_end;
-            auto placed = [address, statics, lomem, end](std::uint32_t bytes) {
-                return address - statics <= 8 * static_var_count - bytes ||
-                       (address >= lomem && address <= end && bytes <= end - address);
-            };
-            if (type == vt_intword ? placed(4) : placed(8)) {
-                if (type == vt_intword) std::memcpy(memory + address, memory + e + local_value, 4);
-                else std::memcpy(memory + address, memory + e + local_value, 8);
-                basicvars.stack_top = e + local_entry_size;
-                return;
-            }
-        }
-    }
-    restore_parameters(n);
 }
 
 // ---- stack memory ----

@@ -72,40 +72,36 @@ waddr make_restart(std::uint32_t id);   // address of the id word of a new item_
 
 void push_proc(waddr name, std::int32_t parm_count);
 void push_fn(waddr name, std::int32_t parm_count);
-// The whole entry of an FN call in one step: the call block, a fresh operator stack and the
-// resumption context `restart_id`, as push_fn, make_opstack and make_restart would leave them.
-// Returns the context's address (make_restart's), or 0 with nothing pushed when the room is
-// short, so that the caller takes the step by step way and fails where it would.
-waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id);
-// The sizes of an FN call's block entry and of the resumption context's entry, and the room
-// push_fn_frame needs.
-constexpr std::uint32_t fn_entry_size = 32, restart_entry_size = 8;
-constexpr std::uint32_t fn_frame_room = fn_entry_size + opstack_size + 160;
-// What an FN call entered through its decoded form wrote on the stack: the save of its one
-// plain formal (when it has one), its block, operator stack and resumption context, as
-// bind_parameters and push_fn_frame would have left them. Its end compares the stack with it.
+// What an FN call wrote on the stack: its block, operator stack and resumption context, as
+// push_fn, make_opstack and make_restart would leave them. Its end compares the stack with it.
 struct fn_frame {
-    waddr top;   // the stack top after the frame: the resumption context's entry
-    std::uint32_t restart_id;
-    // The words from the block's kind word on, as written: the block, then the first three
-    // words of the formal's save when it has one.
-    std::uint32_t image[11];
+    waddr top = null_addr;   // the stack top after the frame: the resumption context's entry
+    std::uint32_t restart_id = 0;
+    std::uint32_t image[8];  // the block's words from its kind word on, as written
     waddr last_block() const { return image[1]; }
     waddr return_position() const { return image[2]; }
     std::uint32_t parm_count() const { return image[3]; }
     waddr name() const { return image[4]; }
 };
-// The end of a call entered that way while nothing else lies above its frame and the frame is
-// word for word what was written: removes it and restores the formal, as pop_fn_call would, and
-// returns true; false, with nothing changed, when pop_fn_call or the general way must do it.
+// The whole entry of an FN call in one step: the call block, a fresh operator stack and the
+// resumption context `restart_id`, as push_fn, make_opstack and make_restart would leave them,
+// described in `frame`. Returns the context's address (make_restart's), or 0 with nothing pushed
+// when the room is short, so that the caller takes the step by step way and fails where it would.
+waddr push_fn_frame(waddr name, std::int32_t parm_count, std::uint32_t restart_id, fn_frame& frame);
+// The sizes of an FN call's block entry and of the resumption context's entry, and the room
+// push_fn_frame needs.
+constexpr std::uint32_t fn_entry_size = 32, restart_entry_size = 8;
+constexpr std::uint32_t fn_frame_room = fn_entry_size + opstack_size + 160;
+// The end of a call while nothing else lies above its frame and the frame is word for word what
+// was written: removes it and restores the formals, as pop_fn_call and restore_parameters would,
+// and returns true; false, with nothing changed, when pop_fn_call or the general way must do it.
 bool pop_fn_known(const fn_frame& frame);
 call_block pop_proc();
 call_block pop_fn();
 // The usual end of an FN call in one step: when nothing but the call's own context and operator
 // stack lies above its block (the innermost call), removes all three as empty_stack and pop_fn
-// would and returns true; false, with nothing changed, when the general way must do it. When the
-// save of the call's single plain formal lies just above the block, it is restored too, as
-// restore_fn_parameters would restore it, and `back.parm_count` is then 0.
+// would and returns true; false, with nothing changed, when the general way must do it. The
+// formals' saves are left for restore_parameters.
 bool pop_fn_call(call_block& back);
 // The same for a PROC call whose block is on top of the stack.
 bool pop_proc_frame(call_block& back);
@@ -170,8 +166,6 @@ void save_retstring(lvalue caller, lvalue formal, std::int32_t length, waddr tex
 void restore(int n);
 void restore_retparm(int n);
 void restore_parameters(int n);
-// The same for the formals of an FN call that has ended (one plain variable without a call).
-void restore_fn_parameters(int n);
 // Restores up to `n` LOCAL saves of plain integer and float variables from the top, stopping at
 // anything else; returns how many it restored.
 int restore_plain_locals(int n);

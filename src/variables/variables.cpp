@@ -211,6 +211,36 @@ waddr next_line_of(waddr line, waddr limit) {
     return line + len;
 }
 
+// The fault of a program line that could not be tokenised and holds a DEF of `name` (kept with
+// its bad-line marker, which nothing enters), with its number in `lineno`; nullptr when there
+// is none. Only looked for once a PROC or FN has not been found.
+const char* unreadable_def(std::string_view name, std::uint32_t& lineno) {
+    const waddr limit = basicvars.top + end_marker_size;
+    for (waddr line = basicvars.program_start; line + 6 <= limit && !is_end_marker(line);) {
+        const waddr next = next_line_of(line, limit);
+        const waddr exec = line + get_exec(line);
+        if (exec + 2 <= next && byte_at(exec) == tk_badline) {
+            waddr p = line + line_source;
+            auto blanks = [&] { while (p < exec && (byte_at(p) == ' ' || byte_at(p) == '\t')) p++; };
+            blanks();
+            if (p < exec && byte_at(p) == tk_def) {
+                p++;
+                blanks();
+                if (p < exec && (byte_at(p) == tk_proc || byte_at(p) == tk_fn) && skip_name(p) <= exec &&
+                    name_text(p, procfn_length(p)) == name) {
+                    lineno = get_lineno(line);
+                    const int number = byte_at(exec + 1);
+                    if (number >= 1 && number < error_count && !std::strchr(error_row(number).message, '%'))
+                        return error_row(number).message;
+                    return "it could not be tokenised";
+                }
+            }
+        }
+        line = next;
+    }
+    return nullptr;
+}
+
 waddr mark_procfn(waddr token);
 void scan_parmlist(waddr record);
 waddr search_library(waddr library, std::string_view name, std::uint32_t h);
@@ -243,8 +273,11 @@ waddr scan_fnproc(std::string_view name, std::uint32_t h) {
         }
     }
     std::string shown(name.substr(1));
-    if (!name.empty() && std::uint8_t(name[0]) == tk_proc) error(err_procmissing, shown.c_str());
-    error(err_fnmissing, shown.c_str());
+    const bool is_proc = !name.empty() && std::uint8_t(name[0]) == tk_proc;
+    std::uint32_t lineno = 0;
+    if (const char* reason = unreadable_def(name, lineno))
+        error(is_proc ? err_procbaddef : err_fnbaddef, shown.c_str(), int(lineno), reason);
+    error(is_proc ? err_procmissing : err_fnmissing, shown.c_str());
 }
 
 // The record of the DEF at `token`: the one already entered under its name (an earlier search

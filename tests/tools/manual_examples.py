@@ -79,6 +79,21 @@ def coverage_problems(manual_dir):
     return problems
 
 
+def keyword_problems(manual_dir):
+    """Every keyword of the tokeniser's table has an entry of its own, with an example that runs."""
+    with open(os.path.join(SOURCE, "src", "program", "tokens.cpp"), encoding="latin-1") as f:
+        keywords = sorted(set(re.findall(r'kw\("([^"]+)"', f.read())))
+    def norm(name):
+        return re.sub(r"[\s(#]", "", name.upper())
+    shown = set()
+    for entry in manual.read_manual(manual_dir):
+        if entry.level >= 2 and any(kind in ("basic", "session", "console")
+                                    for kind, _, _, _ in manual.blocks(entry.all_lines())):
+            shown.update(norm(key) for key in entry.keys)
+    return [f"the keyword {k} has no entry with an example that runs (a ### heading or a help: key)"
+            for k in keywords if norm(k) not in shown]
+
+
 def error_table_problems(manual_dir):
     """Every message of the interpreter's error table is in the errors chapter, with its ERR."""
     with open(os.path.join(SOURCE, "src", "core", "errors.cpp"), encoding="latin-1") as f:

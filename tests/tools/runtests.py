@@ -81,6 +81,7 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
                 shutil.copytree(src, os.path.join(work, entry))
         env = dict(os.environ)
         env.pop("EDITOR", None)
+        env.pop("VISUAL", None)
         env["TOLVAN_TEST"] = "1"
         env["SDL_AUDIODRIVER"] = "dummy"   # sound is measured from TOLVAN_AUDIO files, never heard
         env.pop("TOLVAN_DISPLAY", None)
@@ -88,6 +89,8 @@ def run(tolvan, args, stdin_bytes, folder, script=None, display=None, screenshot
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
             env.pop(name, None)
         env.pop("TOLVAN_SCREENSHOT", None)
+        # The prompt's history file goes into the case's folder, never the user's own.
+        env["XDG_STATE_HOME"] = os.path.join(work, "state")
         if display is not None:
             env["TOLVAN_DISPLAY"] = display
         if screenshot is not None:

@@ -15,7 +15,10 @@ Then, on that display:
     drawing, and must equal the headless screenshot (what was drawn last is shown);
   - closing the window (the window manager's WM_DELETE_WINDOW message) ends Tolvan with status
     0 and its files closed, whether it is running or waiting for a key; Escape in the window
-    stops a running program.
+    stops a running program; so does the window destroyed by another client or its X server
+    killed, without a word from Xlib;
+  - MODE keeps the window; INKEY(-n) is TRUE while its key is held; MOUSE reads the pointer in
+    graphics units and MOUSE TO moves it; a resized window keeps the frame's shape.
 
 Usage: window_test.py --tolvan BIN --unit UNIT_TESTS [--verbose]
 Exits 0 when every case passes, 1 when one fails, and 77 (the CTest skip code) with a message
@@ -215,7 +218,7 @@ def first_difference(want, got, width):
 class Tolvan:
     """Tolvan running a program in a folder of its own, on the X server or headless."""
 
-    def __init__(self, args, server, work, name, source, headless=False, files=()):
+    def __init__(self, args, server, work, name, source, headless=False, files=(), audio=None):
         self.folder = os.path.join(work, name + ("-headless" if headless else ""))
         os.makedirs(self.folder, exist_ok=True)
         for f in files:
@@ -225,11 +228,16 @@ class Tolvan:
         env = dict(server.env)
         env["TOLVAN_SCREENSHOT"] = os.path.join(self.folder, "screenshot.png")
         env["TOLVAN_TEST"] = "1"
+        if audio is not None:
+            env["TOLVAN_AUDIO"] = os.path.join(self.folder, audio)
         if headless:
             env["TOLVAN_DISPLAY"] = "headless"
             env.pop("DISPLAY", None)
+        # Unbuffered, so that what wait_for_line has not read is still in the pipe, where select
+        # sees it, and not in a buffer of Python's.
         self.proc = subprocess.Popen([args.tolvan, "-quit", name + ".bas"], cwd=self.folder, env=env,
-                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     bufsize=0)
 
     def finish(self, timeout=TIMEOUT):
         try:
@@ -263,6 +271,8 @@ def wait_for_line(proc, text, timeout=TIMEOUT):
         if not line:
             return None
         lines.append(line.decode("latin-1").rstrip("\n"))
+        if os.environ.get("WINDOW_TEST_LINES"):
+            print("read:", lines[-1])
         if lines[-1] == text:
             return lines
     return None
@@ -375,7 +385,7 @@ def terminal_and_window_keys(server, args, work):
     env = dict(server.env)
     env["TOLVAN_TEST"] = "1"
     proc = subprocess.Popen([args.tolvan, "-quit", "both.bas"], cwd=folder, env=env, stdin=slave,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, bufsize=0)
     os.close(slave)
     try:
         if wait_for_line(proc, "ready") is None or find_window(server) is None:
@@ -464,12 +474,463 @@ def close_ends_tolvan(server, args, work):
     return "; ".join(problems) or None
 
 
+MODES_PROGRAM = """MODE 1:CIRCLE FILL 640,512,200:PRINT "ready"
+{wait}
+MODE 12:PRINT "after the mode change":GCOL 3:RECTANGLE FILL 100,100,200,200
+PRINT "done"
+{wait}
+"""
+
+
+def mode_keeps_the_window(server, args, work):
+    """A MODE after the window has opened keeps that window (no other is made): it shows the new
+    mode's picture, the text printed after the MODE included, as the headless run draws it."""
+    reference = Tolvan(args, server, work, "modes", MODES_PROGRAM.format(wait=""), headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "modes", MODES_PROGRAM.format(wait="A%=GET"))
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    xdotool(server, "key", "space")
+    if wait_for_line(run.proc, "done") is None:
+        run.finish(1)
+        return "the program did not go on after the key"
+    problem = None
+    found = xdotool(server, "search", "--onlyvisible", "--name", "^Tolvan$").stdout.split()
+    if [int(w) for w in found] != [window]:
+        problem = f"the windows after the mode change are {found}, not the first one ({window})"
+    else:
+        x = Xlib(server.env)
+        deadline = time.time() + 10
+        while True:
+            diff = first_difference(headless, x.pixels(window, 800, 600), 800)
+            if diff is None or time.time() > deadline:
+                break
+            time.sleep(0.1)
+        if diff is not None:
+            problem = f"the window does not show the new mode as headless: {diff}"
+    xdotool(server, "key", "space")
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
+SCAN_PROGRAM = """MODE 1:CLG:PRINT "ready"
+LZ%=0:LX%=0
+REPEAT
+  Z%=INKEY(-98):X%=INKEY(-67)
+  IF Z%<>LZ% OR X%<>LX% THEN PRINT "Z ";-Z%;" X ";-X%:LZ%=Z%:LX%=X%
+  WAIT
+UNTIL INKEY(-17)
+T%=TIME:FOR I%=1 TO 30:WAIT:NEXT:T%=TIME-T%
+PRINT "queued ";GET$;GET$;GET$
+PRINT "paced ";T%>=25 AND T%<500
+"""
+
+
+def keys_held(server, args, work):
+    """INKEY(-n) is TRUE exactly while its key is held, two keys at once too, and leaves the key
+    queue alone (the keys pressed are still there for GET$ afterwards); 30 WAITs keep the pace of
+    the frames."""
+    run = Tolvan(args, server, work, "scan", SCAN_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the program did not start in a window"
+    steps = [("keydown", "z", "Z 1 X 0"), ("keydown", "x", "Z 1 X 1"), ("keyup", "z", "Z 0 X 1"),
+             ("keyup", "x", "Z 0 X 0")]
+    for action, key, want in steps:
+        xdotool(server, action, key)
+        if wait_for_line(run.proc, want, timeout=10) is None:
+            run.finish(1)
+            return f"after {action} {key} the program did not print {want!r}"
+    # A key is seen held only if it is down when the program looks, once a frame.
+    xdotool(server, "keydown", "q")
+    time.sleep(0.2)
+    xdotool(server, "keyup", "q")
+    status, out, err = run.finish()
+    if status != 0 or out != "queued zxq\npaced -1\n":
+        return f"status {status}, output {out!r} {err!r}"
+    return None
+
+
+POINTER_PROGRAM = """MODE 1:CLG:ORIGIN 100,200:PRINT "ready"
+REPEAT K$=GET$
+  IF K$="r" THEN MOUSE RECTANGLE 0,0,100,100
+  IF K$="t" THEN MOUSE TO 200,300
+  MOUSE X%,Y%,B%:PRINT K$;" ";X%;" ";Y%;" ";B%;" ";INKEY(-10);" ";INKEY(-11);" ";INKEY(-12)
+UNTIL K$="q"
+"""
+
+
+def window_geometry(server, window):
+    shown = xdotool(server, "getwindowgeometry", "--shell", str(window)).stdout.decode()
+    values = dict(line.split("=", 1) for line in shown.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def pointer_read(server, args, work):
+    """MOUSE x, y, b in graphics units with an ORIGIN set, the buttons (4 left, 2 middle, 1 right)
+    and INKEY(-10) to INKEY(-12); MOUSE RECTANGLE limits what is read; MOUSE TO moves the real
+    pointer. Mode 1 lies at (80, 44) in the 800 x 600 frame, each of its pixels 2 x 2 frame pixels
+    and 4 x 4 graphics units."""
+    run = Tolvan(args, server, work, "pointer", POINTER_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    # Frame (400, 300): mode pixel (160, 128), graphics (640, 508), less the origin.
+    steps = [
+        (["mousemove", "--window", str(window), "400", "300"], "m", "m 540 308 0 0 0 0"),
+        (["mousedown", "1"], "m", "m 540 308 4 -1 0 0"),
+        (["mouseup", "1"], None, None),
+        (["mousedown", "3"], "m", "m 540 308 1 0 0 -1"),
+        (["mouseup", "3"], None, None),
+        (["mousedown", "2"], "m", "m 540 308 2 0 -1 0"),
+        (["mouseup", "2"], None, None),
+        # The left edge of the frame and its top: outside the mode, below and left of the origin.
+        (["mousemove", "--window", str(window), "80", "44"], "m", "m -100 820 0 0 0 0"),
+        (["mousemove", "--window", str(window), "600", "500"], "r", "r 100 0 0 0 0 0"),
+        ([], "t", "t 100 100 0 0 0 0"),
+    ]
+    for words, key, want in steps:
+        if words:
+            xdotool(server, *words)
+        if key is None:
+            continue
+        xdotool(server, "key", key)
+        if wait_for_line(run.proc, want, timeout=10) is None:
+            run.finish(1)
+            return f"after {' '.join(words) or 'nothing'} and {key}, the program did not print {want!r}"
+    # MOUSE TO 200,300 (graphics 300,500 with the origin): mode pixel (75, 130), whose centre is
+    # frame pixel (231, 305). What MOUSE read back was limited by the rectangle.
+    problem = None
+    wx, wy, _, _ = window_geometry(server, window)
+    where = xdotool(server, "getmouselocation", "--shell").stdout.decode()
+    values = dict(line.split("=", 1) for line in where.split() if "=" in line)
+    if (int(values["X"]) - wx, int(values["Y"]) - wy) != (231, 305):
+        problem = f"MOUSE TO put the pointer at {values} with the window at ({wx}, {wy}), not at (231, 305) in it"
+    xdotool(server, "key", "q")
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
+def window_shape(server, args, work):
+    """A window made larger keeps the frame at its size in the middle with black bars around; one
+    made smaller shows the whole frame shrunk in its shape. (Full screen needs a window manager,
+    which this server has not: the unit tests check that Alt+Enter and F11 ask SDL for it.)"""
+    source = 'MODE 28:GCOL 63:RECTANGLE FILL 0,0,1280,960:GCOL 3:CIRCLE FILL 640,480,300:PRINT "ready"\n'
+    reference = Tolvan(args, server, work, "shape", source, headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "shape", source + "REPEAT:WAIT:UNTIL FALSE\n")
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    x = Xlib(server.env)
+    problems = []
+
+    def settled(width, height, check):
+        deadline = time.time() + 10
+        while window_geometry(server, window)[2:] != (width, height):
+            if time.time() > deadline:
+                return f"the window is {window_geometry(server, window)[2:]}, not {width} x {height}"
+            time.sleep(0.1)
+        while True:
+            try:
+                found = check(x.pixels(window, width, height))
+            except RuntimeError as e:
+                found = str(e)
+            if found is None or time.time() > deadline:
+                return found
+            time.sleep(0.1)
+
+    def framed(left, top, width, height):
+        def check(rows):
+            inner = [row[3 * left:3 * (left + 800)] for row in rows[top:top + 600]]
+            diff = first_difference(headless, inner, 800)
+            if diff is not None:
+                return f"the frame at ({left}, {top}) differs: {diff}"
+            black = bytes(3 * width)
+            if rows[0] != black or rows[-1] != black or any(row[:3] != b"\0\0\0" for row in rows):
+                return "the bars are not black"
+            return None
+        return check
+
+    # On the screen, where the server can read every pixel of the window back.
+    xdotool(server, "windowmove", "--sync", str(window), "0", "0")
+    xdotool(server, "windowsize", "--sync", str(window), "1000", "700")
+    found = settled(1000, 700, framed(100, 50, 1000, 700))
+    if found is not None:
+        problems.append("at 1000 x 700: " + found)
+    xdotool(server, "windowsize", "--sync", str(window), "400", "400")
+
+    def shrunk(rows):
+        # 400 x 300 in the middle: the rectangle's colour at the edges, the circle's in the centre.
+        white, red = headless[0][:3], headless[300][3 * 400:3 * 400 + 3]
+        if rows[10][:3] != b"\0\0\0" or rows[389][399 * 3:] != b"\0\0\0":
+            return "the bars above and below are not black"
+        if rows[52][3 * 2:3 * 3] != white or rows[200][3 * 200:3 * 201] != red:
+            return f"the shrunk frame shows {rows[52][6:9]!r} and {rows[200][600:603]!r}"
+        return None
+    found = settled(400, 400, shrunk)
+    if found is not None:
+        problems.append("at 400 x 400: " + found)
+    x.close_window(window)
+    status, out, err = run.finish()
+    if status != 0:
+        problems.append(f"status {status}, {out!r} {err!r}")
+    return "; ".join(problems) or None
+
+
+def destroyed_from_outside(server, args, work):
+    """The window destroyed by another client (xdotool windowclose), and the X server killed under
+    a running program: each ends Tolvan as the close button does, status 0, its file closed, and
+    no word from Xlib."""
+    problems = []
+    program = DRAWING + "CLOSE#F%\nREPEAT:WAIT:UNTIL FALSE\n"
+    run = Tolvan(args, server, work, "destroyed", program)
+    window = find_window(server) if wait_for_line(run.proc, "ready") is not None else None
+    if window is None:
+        run.finish(1)
+        problems.append("windowclose: the program did not start in a window")
+    else:
+        xdotool(server, "windowclose", str(window))
+        status, out, err = run.finish(20)
+        if status != 0 or err != "" or run.file("out.dat") is None:
+            problems.append(f"windowclose: status {status}, standard error {err!r}")
+    other = XServer(os.path.join(work, "second"))
+    os.makedirs(other.work, exist_ok=True)
+    why = other.start()
+    if why is not None:
+        problems.append("a second X server did not start: " + why)
+        return "; ".join(problems)
+    try:
+        run = Tolvan(args, other, work, "server-gone", program)
+        if wait_for_line(run.proc, "ready") is None or find_window(other) is None:
+            run.finish(1)
+            problems.append("server gone: the program did not start in a window")
+        else:
+            other.proc.kill()
+            other.proc.wait()
+            status, out, err = run.finish(20)
+            if status != 0 or err != "":
+                problems.append(f"server gone: status {status}, standard error {err!r}")
+    finally:
+        other.stop()
+    return "; ".join(problems) or None
+
+
+FX_PROGRAM = """MODE 1:CLG:PRINT "ready"
+*FX 4,1
+A%=GET:B%=GET
+*FX 4,0
+C%=GET:D%=GET
+*FX 229,1
+E%=GET
+*FX 229,0
+PRINT A%;" ";B%;" ";C%;" ";D%;" ";E%
+PRINT "type":T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*FX 15
+PRINT "flushed ";INKEY(0)
+"""
+
+
+def fx_keys(server, args, work):
+    """*FX 4,1 makes the cursor keys give 136-139 at once; *FX 229,1 makes Escape the code 27;
+    *FX 15 empties the keys typed ahead."""
+    run = Tolvan(args, server, work, "fx", FX_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the program did not start in a window"
+    xdotool(server, "key", "--delay", "50", "Left", "Up", "Left", "Escape")
+    if wait_for_line(run.proc, "type") is None:
+        run.finish(1)
+        return "the keys did not reach the program"
+    xdotool(server, "type", "--delay", "30", "abc")
+    status, out, err = run.finish()
+    if status != 0 or out != "flushed -1\n":
+        return f"status {status}, output {out!r} {err!r}"
+    return None
+
+
+REFRESH_PROGRAM = """MODE 1:GCOL 1:RECTANGLE FILL 0,0,400,400:PRINT "first"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+30
+*REFRESH OFF
+GCOL 2:CIRCLE FILL 640,512,300:PRINT "drawn"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*REFRESH
+PRINT "refreshed"
+REPEAT:WAIT:UNTIL FALSE
+"""
+
+
+def refresh_off(server, args, work):
+    """With *REFRESH OFF what is drawn is not shown at the frames that follow, only at *REFRESH."""
+    cut = REFRESH_PROGRAM.index("*REFRESH OFF")
+    before = Tolvan(args, server, work, "refresh-before", REFRESH_PROGRAM[:cut], headless=True)
+    # What *REFRESH shows: all up to it (what is printed after it is not shown, refresh being off).
+    shown = REFRESH_PROGRAM.index('PRINT "refreshed"')
+    after = Tolvan(args, server, work, "refresh-after", REFRESH_PROGRAM[:shown], headless=True)
+    (bs, bout, berr), (as_, aout, aerr) = before.finish(), after.finish()
+    first, last = before.screenshot(), after.screenshot()
+    if bs != 0 or as_ != 0 or first is None or last is None:
+        return f"the headless runs failed: {bout!r} {berr!r} {aout!r} {aerr!r}"
+    run = Tolvan(args, server, work, "refresh", REFRESH_PROGRAM)
+    if wait_for_line(run.proc, "first") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    x = Xlib(server.env)
+    problem = None
+    if wait_for_line(run.proc, "drawn") is None:
+        problem = "the program did not draw"
+    else:
+        time.sleep(0.5)
+        # The text printed since is not shown either: compare the drawing's area only.
+        diff = first_difference(first[100:550], x.pixels(window, 800, 600)[100:550], 800)
+        if diff is not None:
+            problem = f"with refresh off the window shows the new drawing: {diff}"
+    if problem is None:
+        if wait_for_line(run.proc, "refreshed") is None:
+            problem = "the program did not go on to *REFRESH"
+        else:
+            deadline = time.time() + 10
+            while True:
+                diff = first_difference(last, x.pixels(window, 800, 600), 800)
+                if diff is None or time.time() > deadline:
+                    break
+                time.sleep(0.1)
+            if diff is not None:
+                problem = f"after *REFRESH the window does not show the drawing: {diff}"
+    x.close_window(window)
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
+GAME = """MODE 1:CLG:GCOL 3,2
+X%=600:S%=0:T1%=0:T2%=0:L%=0:R%=0
+PROCship(X%)
+PRINT "ready"
+REPEAT
+  WAIT
+  IF INKEY(-98) AND X%>0 THEN PROCship(X%):X%-=8:PROCship(X%)
+  IF INKEY(-67) AND X%<1200 THEN PROCship(X%):X%+=8:PROCship(X%)
+  IF X%=200 AND T1%=0 THEN T1%=1:S%+=10:SOUND 1,-15,200,5
+  IF X%=1000 AND T2%=0 THEN T2%=1:S%+=10:SOUND 1,-15,220,5
+  IF X%=0 AND L%=0 THEN L%=1:PRINT "left edge"
+  IF X%=1200 AND R%=0 THEN R%=1:PRINT "right edge"
+UNTIL INKEY(-17)
+PRINT "score ";S%
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+GAME_END = """MODE 1:CLG:GCOL 3,2
+PROCship(1200)
+PRINT "ready":PRINT "left edge":PRINT "right edge":PRINT "score ";20
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+
+def loud_stretches(wav):
+    """The stretches of a 16-bit PCM WAV file (the first channel) louder than silence, counted
+    over hundredths of a second."""
+    import struct
+    if wav is None or wav[:4] != b"RIFF":
+        return None
+    at, rate, channels, data = 12, 0, 1, b""
+    while at + 8 <= len(wav):
+        kind, size = wav[at:at + 4], struct.unpack("<I", wav[at + 4:at + 8])[0]
+        if kind == b"fmt ":
+            channels, rate = struct.unpack("<HI", wav[at + 10:at + 16])
+        elif kind == b"data":
+            data = wav[at + 8:at + 8 + size]
+        at += 8 + size + (size & 1)
+    if rate == 0:
+        return None
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])[::channels]
+    step, count, loud = rate // 100, 0, False
+    for start in range(0, len(samples), step):
+        now = max((abs(v) for v in samples[start:start + step]), default=0) > 1000
+        if now and not loud:
+            count += 1
+        loud = now
+    return count
+
+
+def game(server, args, work):
+    """A game in the window: a ship EOR-drawn (drawing it twice erases it) moved by Z and X held
+    down, a beep for each of two targets passed. It ends with the score, the ship drawn once at the
+    right edge and nothing left where it has been, and two beeps in what it played."""
+    reference = Tolvan(args, server, work, "game", GAME_END, headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "game", GAME, audio="game.wav")
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the game did not start in a window"
+    for key, edge in (("z", "left edge"), ("x", "right edge")):
+        xdotool(server, "keydown", key)
+        reached = wait_for_line(run.proc, edge, timeout=30)
+        xdotool(server, "keyup", key)
+        if reached is None:
+            run.finish(1)
+            return f"holding {key} did not bring the ship to the {edge}"
+    xdotool(server, "keydown", "q")
+    status, out, err = run.finish()
+    xdotool(server, "keyup", "q")
+    if status != 0 or out != "score 20\n":
+        return f"status {status}, output {out!r} {err!r}"
+    diff = first_difference(headless, run.screenshot() or [], 800)
+    if diff is not None:
+        return f"the screen at the end is not the ship alone at the right edge: {diff}"
+    beeps = loud_stretches(run.file("game.wav"))
+    if beeps != 2:
+        return f"{beeps} beeps were played, not 2"
+    return None
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
     ("keys typed at the window", keys_reach_the_program),
     ("keys typed at the terminal and at the window", terminal_and_window_keys),
     ("closing the window", close_ends_tolvan),
+    ("MODE keeps the window", mode_keeps_the_window),
+    ("keys held down", keys_held),
+    ("the pointer", pointer_read),
+    ("the window's shape", window_shape),
+    ("the window destroyed from outside", destroyed_from_outside),
+    ("*FX and the keys", fx_keys),
+    ("*REFRESH OFF", refresh_off),
+    ("a game", game),
 ]
 
 

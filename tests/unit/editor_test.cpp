@@ -204,6 +204,7 @@ struct edit_session {
         const char* old_tmpdir = std::getenv("TMPDIR");
         std::string saved_tmpdir = old_tmpdir != nullptr ? old_tmpdir : "";
         setenv("EDITOR", script.c_str(), 1);
+        unsetenv("VISUAL");   // which would come first
         setenv("TMPDIR", tmpdir.c_str(), 1);
         std::string command = "cd '" + dir + "' && '" + tolvan + "' < in.txt > out.txt 2>&1";
         std::system(command.c_str());

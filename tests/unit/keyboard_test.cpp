@@ -140,13 +140,11 @@ TEST(line_editor, history_recalls_older_and_newer_lines) {
     EXPECT_EQ(kb.line(up + "!\r"), "x!");
 }
 
-TEST(line_editor, history_keeps_twenty_lines) {
+TEST(line_editor, history_keeps_five_hundred_lines) {
     pty_keyboard kb;
     if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
-    for (int i = 0; i < 21; i++) kb.line("line" + std::to_string(i) + "\r");
-    std::string keys;
-    for (int i = 0; i < 25; i++) keys += up;
-    EXPECT_EQ(kb.line(keys + "\r"), "line1");
+    for (int i = 0; i < 501; i++) kb.line("line" + std::to_string(i) + "\r");
+    EXPECT_EQ(kb.line(std::string(505, '\x10') + "\r"), "line1");   // Ctrl-P, the Up key's byte
 }
 
 TEST(keys, extended_keys_come_as_zero_then_their_code) {
@@ -254,15 +252,26 @@ TEST(keys, keys_a_read_does_not_take_stay_in_the_terminal) {
 
 // On a UTF-8 terminal a character typed as UTF-8 comes as its Latin-1 code, the code that is
 // shown as that character; one with no such code is dropped.
-TEST(keys, utf8_keys_come_as_latin1_codes) {
+// Latin-1 characters typed as UTF-8 come as their codes; others are kept as their UTF-8 bytes.
+TEST(keys, utf8_keys_come_as_latin1_codes_or_their_bytes) {
     pty_keyboard kb;
     if (!kb.ready) GTEST_SKIP() << "no pseudo-terminal here";
     const char* saved = std::getenv("LC_ALL");
     std::string old = saved != nullptr ? saved : "";
     setenv("LC_ALL", "C.UTF-8", 1);
-    EXPECT_EQ(kb.line("\xc2\xa3" "5\xe2\x82\xac\xc3\xa9\r"), "\xa3" "5\xe9");
+    EXPECT_EQ(kb.line("\xc2\xa3" "5\xe2\x82\xac\xc3\xa9\r"), "\xa3" "5\xe2\x82\xac\xe9");
     kb.type("\xc3\x9c");
     EXPECT_EQ(emulate_get(), 0xdc);
+    kb.type("\xe2\x99\x9b");
+    EXPECT_EQ(emulate_get(), 0xe2);
+    EXPECT_EQ(emulate_get(), 0x99);
+    EXPECT_EQ(emulate_inkey(0), 0x9b);
+    // the cursor goes over a character whatever its bytes: Left twice then X lands before the
+    // crown, and Backspace takes the whole character
+    EXPECT_EQ(kb.line("a\xe2\x99\x9b" "b" + left + left + "X\r"), "aX\xe2\x99\x9b" "b");
+    EXPECT_EQ(kb.line("a\xe2\x99\x9b" "b" + left + "\x7f\r"), "ab");
+    // a broken or overlong sequence is no character: nothing is typed
+    EXPECT_EQ(kb.line("x\xe0\x80\xaf" "y\r"), "xy");
     setenv("LC_ALL", "C", 1);
     EXPECT_EQ(kb.line("\xc3\xa9\r"), "\xc3\xa9");   // not UTF-8: the bytes as they come
     if (saved != nullptr) setenv("LC_ALL", old.c_str(), 1);

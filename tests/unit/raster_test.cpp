@@ -350,6 +350,12 @@ TEST(raster, flood_fill_of_a_maze_fills_the_whole_region) {
     EXPECT_GT(filled, 300);
     EXPECT_EQ(filled + left, background);
     EXPECT_FALSE(box.empty());
+    // The next fill starts afresh: the same region again.
+    b.flood_fill(1, 1, 2, true, 3);
+    int again = 0;
+    for (int y = 0; y < 41; y++)
+        for (int x = 0; x < 41; x++) again += b.row(y)[x] == 3;
+    EXPECT_EQ(again, filled);
 }
 
 }  // namespace

@@ -319,6 +319,68 @@ TEST(window_keys, escape_and_close_go_to_their_hooks) {
 }  // namespace
 
 // Real key presses at the X server: xdotool types at the window, which must have the focus.
+// The window most recently made (SDL numbers windows upwards; the dummy driver has no focus).
+SDL_Window* newest_window() {
+    SDL_Window* found = nullptr;
+    for (Uint32 id = 1; id < 4096; id++)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) found = w;
+    return found;
+}
+
+TEST(window_display, alt_enter_and_f11_toggle_full_screen) {
+    dummy_window w;
+    ASSERT_NE(w.shown, nullptr) << SDL_GetError();
+    SDL_Window* window = newest_window();
+    ASSERT_NE(window, nullptr);
+    auto full = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; };
+    EXPECT_FALSE(full());
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE);
+    push_key(SDLK_RETURN, KMOD_LALT);
+    display::attend_window(0);
+    EXPECT_TRUE(full());
+    push_key(SDLK_F11);
+    display::attend_window(0);
+    EXPECT_FALSE(full());
+    // Neither reached the program; Return alone and Shift+F11 still do.
+    push_key(SDLK_RETURN);
+    push_key(SDLK_F11, KMOD_LSHIFT);
+    EXPECT_EQ(get_key(), 13);
+    EXPECT_EQ(get_key(), 0);
+    EXPECT_EQ(get_key(), 219);
+    EXPECT_FALSE(full());
+}
+
+TEST(window_display, the_pointer_is_shown_and_hidden) {
+    dummy_window w;
+    ASSERT_NE(w.shown, nullptr) << SDL_GetError();
+    EXPECT_TRUE(display::window_pointer_shown());
+    display::show_window_pointer(false);
+    EXPECT_FALSE(display::window_pointer_shown());
+    display::show_window_pointer(true);
+    EXPECT_TRUE(display::window_pointer_shown());
+    // Its own image, once a colour is set (the dummy driver has no pointer images to make); a
+    // colour outside 1-3 is passed over.
+    display::set_window_pointer_colour(7, 0, 0, 0);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    display::set_window_pointer_colour(1, 255, 0, 0);
+    if (x_display != nullptr) {
+        EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    }
+}
+
+TEST(window_keys, escape_as_a_key) {
+    dummy_window w;
+    ASSERT_NE(w.shown, nullptr) << SDL_GetError();
+    display::set_window_escape_is_key(true);
+    push_key(SDLK_ESCAPE);
+    EXPECT_EQ(get_key(), 27);
+    EXPECT_EQ(escapes, 0);
+    display::set_window_escape_is_key(false);
+    push_key(SDLK_ESCAPE);
+    display::attend_window(0);
+    EXPECT_EQ(escapes, 1);
+}
+
 TEST(window_keys, typed_at_an_x_server) {
     if (x_display == nullptr) GTEST_SKIP() << "needs an X server (tests/tools/window_test.py starts one)";
     dummy_window w;

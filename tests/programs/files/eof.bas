@@ -5,6 +5,6 @@
 50 ON ERROR PRINT REPORT$:GOTO 80
 60 PRINT BGET#F% :REM expect: Have reached end of file
 70 PRINT BGET#F%
-80 ON ERROR OFF:PTR#F%=5:PRINT ;PTR#F%;" ";EOF#F%;" ";BGET#F% :REM expect: 5 0 0
+80 ON ERROR OFF:PTR#F%=5:PRINT ;PTR#F%;" ";EOF#F%;" ";BGET#F% :REM expect: 5 -1 0
 90 ON ERROR PRINT REPORT$:CLOSE#0:END
 100 PRINT GET$#F% :REM expect: Have reached end of file

@@ -1,6 +1,6 @@
 10 REM display: headless
 20 REM Modes once the display is open: the table's text rows, the window variables, and a mode
-30 REM change that gives the screen back to the console until the next drawing
+30 REM change, which keeps the display open (a text-only mode too, where graphics do nothing)
 40 MODE 12:PRINT ;VDU 0;" ";VDU 2 :REM expect: 0 24
 50 CLG:PRINT ;VDU 0;" ";VDU 1;" ";VDU 2;" ";VDU 3;" ";VDU 11;" ";VDU 12 :REM expect: 0 79 31 15 639 255
 60 VDU 24,100;100;500;400;:PRINT ;VDU 128;" ";VDU 129;" ";VDU 130;" ";VDU 131 :REM expect: 50 25 250 100
@@ -25,13 +25,6 @@
 250 MODE "X640 Y480 G16":PRINT ;COLOUR(255,255,255);" ";COLOUR(17,17,17);" ";COLOUR(120,120,120) :REM expect: 15 1 7
 260 MODE "X640 Y480 C16":PRINT ;COLOUR(17,17,17);" ";COLOUR(255,255,255) :REM expect: 0 7
 270 MODE 12:VDU 19,1,16,0,0,255:VDU 20:PRINT ;COLOUR(255,0,0) :REM expect: 1
-272 REM a text window asked for before the display opens is set on the mode's own rows when it
-274 REM opens, though the console (25 rows here) ignored it or cut it short; VDU 26 forgets it
-276 MODE 1:VDU 28,0,31,39,28:PRINT ;VDU 135;" ";VDU 133:CLG:PRINT ;VDU 135;" ";VDU 133;" ";VPOS :REM expect: 0 24
-277 REM expect: 28 31 0
-278 MODE 1:VDU 28,0,30,39,20:PRINT ;VDU 133:CLG:PRINT ;VDU 133 :REM expect: 24
-279 REM expect: 30
-280 MODE 1:VDU 28,0,30,39,20,26:CLG:PRINT ;VDU 135;" ";VDU 133 :REM expect: 0 31
 281 REM each row of the mode table: text size, colours, resolution, graphics units per pixel
 290 FOR M%=0 TO 46:READ X%,Y%,C%,GX%,GY%,TX%,TY%
 300 IF X%=0 THEN MODE M%:IF VDU 0<>1 OR VDU 1<>TX%-1 OR VDU 3<>C%-1 THEN PRINT "mode ";M%

@@ -29,6 +29,17 @@ fi
 #> ./usr/local/share/bash-completion/completions/tolvan
 #> ./usr/local/share/man/man1/tolvan.1
 #> ./usr/local/share/man/man7/tolvan-basic.7
+# make uninstall removes what the last install put in place, as its manifest lists it
+make -s -C "$TOLVAN_SOURCE" uninstall MANIFEST="$TOLVAN_BUILD/install_manifest.txt" DESTDIR="$PWD/stage3" | sed "s|$PWD/||" | sort
+#> Removed stage3/usr/local/bin/tolvan
+#> Removed stage3/usr/local/share/bash-completion/completions/tolvan
+#> Removed stage3/usr/local/share/man/man1/tolvan.1
+#> Removed stage3/usr/local/share/man/man7/tolvan-basic.7
+(cd stage3 && find . -type f | wc -l)
+#> 0
+make -s -C "$TOLVAN_SOURCE" uninstall MANIFEST="$PWD/none.txt" 2>/dev/null | sed "s|$PWD/||"; echo "status ${PIPESTATUS[0]}"
+#> Nothing to uninstall: none.txt is missing (make install writes it)
+#> status 2
 # The manual page renders without a warning, with every section.
 page=stage/usr/local/share/man/man1/tolvan.1
 export LC_ALL=C.UTF-8 MANWIDTH=80
@@ -50,7 +61,7 @@ grep -E '^[A-Z][A-Z ]+$' page.txt
 #> FILES
 #> EXAMPLES
 # every documented option and variable is there
-for word in --help --version -help -size -path -load -chain -quit -lib -ignore EDITOR TMPDIR \
+for word in --help --version -help -size -path -load -chain -quit -lib -ignore VISUAL TMPDIR TERM NO_COLOR XDG_STATE_HOME \
         TOLVAN_DISPLAY TOLVAN_SCREENSHOT TOLVAN_AUDIO; do
     grep -q -e "^ *$word\b" page.txt || echo "missing $word"
 done
@@ -63,3 +74,9 @@ head -1 page7.txt | tr -s ' '
 #> TOLVAN-BASIC(7) Tolvan Manual TOLVAN-BASIC(7)
 grep -c '^STATEMENTS$' page7.txt
 #> 1
+# the folder of BASIC libraries that an installed interpreter's @lib$ names is installed, empty
+printf 'PRINT @lib$\n' > lib.bas
+env -u TOLVAN_LIB stage/usr/local/bin/tolvan -quit lib.bas | sed "s|$(pwd -P)|HERE|"
+#> HERE/stage/usr/local/share/tolvan/lib/
+[ -d stage/usr/local/share/tolvan/lib ] && ls -A stage/usr/local/share/tolvan/lib | wc -l
+#> 0
