@@ -475,6 +475,54 @@ def close_ends_tolvan(server, args, work):
     return "; ".join(problems) or None
 
 
+def window_cuts_sound_short(server, args, work):
+    """Five seconds of notes are left queued when the program ends: Tolvan plays them out, unless
+    the window is closed or Escape is typed in it, which ends the run at once; closing the window
+    while the program still runs ends it without playing them out either."""
+    problems = []
+    for name in ("close", "escape", "close while running"):
+        folder = os.path.join(work, "sound-" + name.replace(" ", "-"))
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "tune.bas"), "w") as f:
+            f.write("MODE 1:CLG\nFOR I%=1 TO 5:SOUND 1,-15,53,20:NEXT\nPRINT \"ready\"\n")
+            if name == "close while running":
+                f.write("REPEAT:UNTIL FALSE\n")
+        env = dict(server.env)
+        env.update(TOLVAN_TEST="1", SDL_AUDIODRIVER="dummy", TOLVAN_AUDIO=os.path.join(folder, "tune.wav"))
+        proc = subprocess.Popen([args.tolvan, "-quit", "tune.bas"], cwd=folder, env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        window = find_window(server)
+        # A program still running has its output held back (standard output is a pipe): the
+        # notes are given by the time a second has passed.
+        if name == "close while running" and window is not None:
+            time.sleep(1)
+        elif window is not None and wait_for_line(proc, "ready") is None:
+            window = None
+        if window is None:
+            proc.kill()
+            proc.communicate()
+            problems.append(f"{name}: no window, or the program did not run")
+            continue
+        time.sleep(0.5)
+        if name.startswith("close"):
+            Xlib(server.env).close_window(window)
+        else:
+            xdotool(server, "key", "Escape")
+        try:
+            proc.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+        if proc.returncode != 0:
+            problems.append(f"{name}: status {proc.returncode}")
+        check = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "wav_check.py"), os.path.join(folder, "tune.wav"), "shorter 4",
+                                "tone 0.1 261.63"], capture_output=True, text=True)
+        if check.returncode != 0:
+            problems.append(f"{name}: {check.stdout.strip()}")
+    return "; ".join(problems) or None
+
+
 MODES_PROGRAM = """MODE 1:CIRCLE FILL 640,512,200:PRINT "ready"
 {wait}
 MODE 12:PRINT "after the mode change":GCOL 3:RECTANGLE FILL 100,100,200,200
@@ -945,12 +993,58 @@ def fits_the_screen(server, args, work):
     return "; ".join(problems) or None
 
 
+TELETEXT_FLASH_PROGRAM = """MODE 7:VDU 23,1,0;0;0;0;
+PRINT CHR$129;"steady";CHR$136;"FLASH"
+PRINT "ready"
+A%=GET
+"""
+
+
+def teletext_flashes(server, args, work):
+    """Mode 7's flashing cells blink in the window while the program waits for a key, shown and
+    hidden in turn (the headless screenshot always shows them); the steady cells stay shown."""
+    run = Tolvan(args, server, work, "flash", TELETEXT_FLASH_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    # The first row of the page (40 cells of 16 x 20 pixels from (80, 50)): "steady" in cells
+    # 1-6, "FLASH" in cells 8-12.
+    def lit(rows, first, last):
+        return any(row[3 * (80 + 16 * first):3 * (80 + 16 * (last + 1))].strip(b"\0") for row in rows[50:70])
+    x = Xlib(server.env)
+    seen, changes, problem, last = set(), 0, None, None
+    deadline = time.time() + 10
+    while time.time() < deadline and (len(seen) < 2 or changes < 3):
+        rows = x.pixels(window, 800, 600)
+        if not lit(rows, 1, 6):
+            problem = "the steady cells are not shown"
+            break
+        state = lit(rows, 8, 12)
+        if last is not None and state != last:
+            changes += 1
+        seen.add(state)
+        last = state
+        time.sleep(0.04)
+    if problem is None and (len(seen) < 2 or changes < 3):
+        problem = f"the flashing cells were seen {sorted(seen)} with {changes} changes in 10 s"
+    xdotool(server, "key", "space")
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
     ("keys typed at the window", keys_reach_the_program),
     ("keys typed at the terminal and at the window", terminal_and_window_keys),
     ("closing the window", close_ends_tolvan),
+    ("sound cut short by the window", window_cuts_sound_short),
     ("MODE keeps the window", mode_keeps_the_window),
     ("keys held down", keys_held),
     ("the pointer", pointer_read),
@@ -960,6 +1054,7 @@ CASES = [
     ("*REFRESH OFF", refresh_off),
     ("a game", game),
     ("the window fits the screen", fits_the_screen),
+    ("teletext flashing", teletext_flashes),
 ]
 
 

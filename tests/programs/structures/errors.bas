@@ -1,6 +1,6 @@
 REM Misuse of structures: each error names what is missing or wrong, and none is internal
 DIM s{a%, b$, e%(3), f{x, g(2)}}, t{q}, p{(2) x%}
-FOR case%=1 TO 18 : PROCtry(case%) : NEXT
+FOR case%=1 TO 19 : PROCtry(case%) : NEXT
 END
 DEF PROCtry(n%)
 ON ERROR LOCAL PRINT STR$(n%);": ";REPORT$;" (";STR$(ERR);")" : ENDPROC
@@ -21,8 +21,9 @@ WHEN 13 : DIM u{} = 7
 WHEN 14 : PROCtakes(5)
 WHEN 15 : s{} += 1
 WHEN 16 : PRINT s.e%(1, 2)
-WHEN 17 : s.f.g(-1) = 0
-WHEN 18 : PRINT s.e%(-1)
+WHEN 17 : p{} = s{}
+WHEN 18 : s.f.g(-1) = 0
+WHEN 19 : PRINT s.e%(-1)
 ENDCASE
 ENDPROC
 DEF PROCtakes(a{}) : ENDPROC
@@ -42,5 +43,6 @@ REM expect: 13: Type mismatch: structure wanted (6)
 REM expect: 14: Type mismatch: structure wanted (6)
 REM expect: 15: Arithmetic operations cannot be performed on these operands (0)
 REM expect: 16: Number of array indexes in reference to 's.e%()' is wrong (15)
-REM expect: 17: Array index value of -1 is out of range in reference to 's.g()' (15)
-REM expect: 18: Array index value of -1 is out of range in reference to 's.e%()' (15)
+REM expect: 17: Type mismatch: structure wanted (6)
+REM expect: 18: Array index value of -1 is out of range in reference to 's.g()' (15)
+REM expect: 19: Array index value of -1 is out of range in reference to 's.e%()' (15)
