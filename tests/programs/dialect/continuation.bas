@@ -1,4 +1,4 @@
-REM a line ending in \ goes on in the next lines that start with \ (after blanks)
+REM a line ending in \ goes on in the next lines that start with \ (after blanks); before, the first line was a syntax error when it ran, as the last case here still is
 total = 1 + \
         \ 2 + \   REM a REM may follow the \
         \ 3

@@ -1,5 +1,5 @@
 REM display: headless
-REM PLOT x, y with two values plots a point, as PLOT 69, x, y does; the graphics cursor moves there
+REM PLOT x, y with two values plots a point, as PLOT 69, x, y does; the graphics cursor moves there (before, PLOT x, y gave "',' missing")
 MODE 1 : GCOL 2 : PLOT 100, 200
 PRINT ;POINT(100, 200);" ";POINT(108, 200)                        :REM expect: 2 0
 GCOL 3 : PLOT 69, 108, 200 : PLOT 300, 300 : DRAW 300, 340

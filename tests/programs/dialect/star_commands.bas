@@ -1,4 +1,4 @@
-REM star commands Tolvan answers itself, before the host's shell
+REM star commands Tolvan answers itself, before the host's shell (before, the shell got them all: *CAT gave "sh: 1: CAT: not found" and "OS command failed", *| a shell syntax error)
 *| a comment does nothing
 *REM nor does this
 *FLOAT 64

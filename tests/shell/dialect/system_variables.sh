@@ -1,5 +1,5 @@
 # The system variables @dir$, @tmp$, @usr$, @cmd$ and @lib$, and INSTALL of a library that is
-# not there naming the file it looked for.
+# not there naming the file it looked for. (Before, "@dir$" and the others were syntax errors.)
 mkdir -p progs/deep home tmpd libs
 cat > progs/deep/where.bas <<'BAS'
 PRINT @dir$
