@@ -28,8 +28,8 @@ def timed(cmd):
 
 
 def wordcount_arguments(folder):
-    """About 5.5 MB of text, the same every time: lines of words from a made-up vocabulary, some
-    blank, some with double spaces. Returns the input's path and the report's."""
+    """About 6 MB (5.7 MiB) of text, the same every time: lines of words from a made-up
+    vocabulary, some blank, some with double spaces. Returns the input's path and the report's."""
     path = os.path.join(folder, "words.txt")
     if not os.path.exists(path):
         rng = random.Random(17)
@@ -38,7 +38,7 @@ def wordcount_arguments(folder):
             [1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 7, 8, 9, 11, 14]))) for _ in range(3000)]
         size = 0
         with open(path, "w") as f:
-            while size < 5_500_000:
+            while size < 6_000_000:
                 if rng.random() < 0.03:
                     line = ""
                 else:

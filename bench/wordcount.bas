@@ -1,6 +1,6 @@
 REM Reads a text file line by line with EOF# and GET$#, counts its lines, words and characters,
 REM the words of each length, each letter and how often each word comes, and writes a report with BPUT#.
-REM Usage: wordcount.bas INPUT REPORT (bench/run.py makes the input, about 5 MB of text)
+REM Usage: wordcount.bas INPUT REPORT (bench/run.py makes the input, about 6 MB of text)
 IF ARGC < 2 THEN PRINT "usage: wordcount.bas input report" : END
 size% = 16384 : REM slots of the table of words, a power of two above the words it will hold
 DIM length%(20), letter%(255), word$(size% - 1), count%(size% - 1)

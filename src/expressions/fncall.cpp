@@ -690,8 +690,16 @@ void general_argument(const frame_slot& q, frame_value& v, int n) {
     std::vector<given_argument> args(given);
     for (std::uint32_t n = 0; n < given; n++) args[n] = {as_argument(values[n]), values[n].caller, values[n].end};
     args[given - 1].end = last_end;
+    // The only formal a plain integer: the general way binds it by push_singleparm, which wants
+    // the ')' straight after the argument.
+    const waddr first = checked_formal(high_word(s.simple_first));
+    if (given == 1 && s.count == 1 && waddr(s.simple_first) != 0 && gets32(first + fp_type) == vt_intword &&
+        byte_at(last_end) != ',' && byte_at(last_end) != ')') {
+        basicvars.current = last_end;
+        error(err_rparmiss);
+    }
     given_arguments list{args.data(), given};
-    push_oneparm(checked_formal(high_word(s.simple_first)), 1, high_word(s.type_name), &list);
+    push_oneparm(first, 1, high_word(s.type_name), &list);
 }
 
 // Writes the saves of the formals and gives them their values, the last formal first, after

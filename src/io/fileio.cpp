@@ -15,11 +15,11 @@
 
 #include "io/fileio.h"
 
-#include <csignal>
 #include <sys/stat.h>
 
 #include <array>
 #include <bit>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstring>

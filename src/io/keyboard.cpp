@@ -42,6 +42,7 @@
 namespace {
 
 bool escape_key_on = true;   // *ESC ON: the Escape key interrupts
+bool cursor_key_codes = false;   // *FX 4,1: cursor keys give codes 135-139 to GET and INKEY
 
 constexpr int extended = 0x100;   // marks a mapped extended key in the internal key value
 constexpr int escape_key = 27;
@@ -360,6 +361,16 @@ int next_key(int ms, bool* held = nullptr) {
 int deliver(int key, bool held) {
     if (key < extended) return key;
     int code = key - extended;
+    if (cursor_key_codes && !held) {
+        switch (code) {
+        case 139: return 135;   // Copy (End)
+        case 140: return 136;   // Left
+        case 141: return 137;   // Right
+        case 142: return 138;   // Down
+        case 143: return 139;   // Up
+        default: break;
+        }
+    }
     if (code == 30 || held) return code;
     kb.holdstack.push_back(key);
     return 0;
@@ -813,6 +824,18 @@ void set_escape_key(bool on) {
     escape_key_on = on;
     set_escape_hook(on ? escape_pressed : nullptr);
     display::set_window_escape_is_key(!on);
+}
+
+void set_cursor_key_codes(bool on) { cursor_key_codes = on; }
+
+void flush_keyboard() {
+    kb.holdstack.clear();
+    kb.fn_pending.clear();
+    kb.fn_next = 0;
+    display::flush_window_keys();
+    if (kb.stdin_terminal) {
+        for (int i = 0; i < 4096 && read_byte(0) >= 0; i++) {}
+    }
 }
 
 bool keyboard_interactive() { return keys_at_hand(); }

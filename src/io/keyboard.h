@@ -17,6 +17,12 @@ void poll_escape();
 // *ESC OFF / ON: with the Escape key off it is an ordinary key (code 27 to GET and INKEY) and
 // does not interrupt the program.
 void set_escape_key(bool on);
+// *FX 4,1: the cursor keys and Copy (End) give the codes 136-139 and 135 to GET and INKEY at once,
+// with no 0 before them; the line editor still edits with them.
+void set_cursor_key_codes(bool on);
+// Empties the keyboard buffer: keys typed ahead (at the terminal and in the window), held codes
+// and the rest of a function key's text.
+void flush_keyboard();
 std::int32_t emulate_get();
 std::int32_t emulate_inkey(std::int32_t n);
 void set_fn_string(int key, const char* text, int length);

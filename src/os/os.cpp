@@ -21,6 +21,7 @@
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "io/keyboard.h"
+#include "os/osbyte.h"
 #include "os/sound.h"
 #include "os/star_commands.h"
 #include "platform/console.h"
@@ -32,7 +33,7 @@ namespace {
 
 std::uint32_t startime = 0;   // raw clock reading at which TIME was 0
 
-constexpr int static_a = 1, static_x = 24;   // indexes of A% and X% among @%, A%..Z%
+constexpr int static_a = 1, static_x = 24, static_y = 25;   // indexes of A%, X%, Y% among @%, A%..Z%
 
 // The host clock in centiseconds; only the low 24 bits of the seconds count, so it wraps every
 // 2^24 seconds. The arithmetic is unsigned so that the wrap is harmless.
@@ -95,14 +96,24 @@ std::int32_t emulate_mos(std::int32_t address) {
         return a;
     }
     case 0xfff4:
-        if (static_int(static_a) == 0 && static_int(static_x) != 0) return 0x2000;
-        break;
+        // OSBYTE 0: the version with X other than 0; with 0 the first machine raised an error.
+        if (static_int(static_a) == 0) {
+            if (static_int(static_x) != 0) return 0x2000;
+            break;
+        }
+        return emulate_osbyte(static_int(static_a), static_int(static_x), static_int(static_y));
     default: break;
     }
     error(err_unsupported);
 }
 
 bool is_mos_address(std::int32_t address) { return address >= 0xffce && address <= 0xfff7; }
+
+// Programs for the first machine give its 16-bit entry points as negative numbers (CALL -12 is
+// CALL &FFF4): those are taken as the addresses they stand for.
+std::int32_t entry_address(std::int32_t address) {
+    return address < 0 && address >= -0x10000 ? address + 0x10000 : address;
+}
 
 void check_unsupported() {
     if (basicvars.run_flags & rf_flag_unsupported) error(err_unsupported);
@@ -113,6 +124,7 @@ void check_unsupported() {
 bool init_emulation() {
     add_hook(hook_event::shutdown, end_emulation);
     init_sound();
+    init_osbyte();
     startime = raw_clock();
     return true;
 }
@@ -206,11 +218,13 @@ void emulate_key(const char* command) {
 }
 
 void emulate_call(std::int32_t address, bool has_parameters) {
+    address = entry_address(address);
     if (has_parameters || !is_mos_address(address)) error(err_unsupported);
     emulate_mos(address);
 }
 
 std::int32_t emulate_usr(std::int32_t address) {
+    address = entry_address(address);
     if (!is_mos_address(address)) error(err_unsupported);
     return emulate_mos(address);
 }

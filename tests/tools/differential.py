@@ -114,8 +114,9 @@ class Maker:
         if r < 0.84:
             return "PROCq(%s,%s)" % (self.expr(2), self.expr(2))
         if r < 0.92:
-            return "J%%=0:REPEAT J%%+=1:%s=%s:UNTIL J%%>=3 OR %s" % (self.rng.choice(INT_VARS), self.expr(2),
-                                                                   self.expr(2))
+            # the bracket keeps the loop finite: OR and EOR share a priority
+            return "J%%=0:REPEAT J%%+=1:%s=%s:UNTIL J%%>=3 OR (%s)" % (self.rng.choice(INT_VARS), self.expr(2),
+                                                                     self.expr(2))
         return "PRINT ;%s;\" \";%s" % (self.expr(2), self.expr(2))
 
     def program(self):
@@ -155,8 +156,11 @@ def run(tolvan, path, general):
     env.pop("TOLVAN_GENERAL_PATH", None)
     if general:
         env["TOLVAN_GENERAL_PATH"] = "1"
-    p = subprocess.run([tolvan, "-quit", path], stdin=subprocess.DEVNULL, capture_output=True, env=env,
-                       timeout=60)
+    try:
+        p = subprocess.run([tolvan, "-quit", path], stdin=subprocess.DEVNULL, capture_output=True, env=env,
+                           timeout=30)
+    except subprocess.TimeoutExpired:
+        return "timed out", b"", b""
     return p.returncode, p.stdout, p.stderr
 
 
@@ -193,8 +197,8 @@ def main():
                 differ.append((seed, text, first, second))
     for seed, text, first, second in differ[:5]:
         print("seed %d differs:\n%s" % (seed, text))
-        print("  first:  status %d\n%s" % (first[0], first[1].decode("latin-1")))
-        print("  second: status %d\n%s" % (second[0], second[1].decode("latin-1")))
+        print("  first:  status %s\n%s" % (first[0], first[1].decode("latin-1")))
+        print("  second: status %s\n%s" % (second[0], second[1].decode("latin-1")))
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
         for seed, text, _, _ in differ:

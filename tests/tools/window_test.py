@@ -218,7 +218,7 @@ def first_difference(want, got, width):
 class Tolvan:
     """Tolvan running a program in a folder of its own, on the X server or headless."""
 
-    def __init__(self, args, server, work, name, source, headless=False, files=()):
+    def __init__(self, args, server, work, name, source, headless=False, files=(), audio=None):
         self.folder = os.path.join(work, name + ("-headless" if headless else ""))
         os.makedirs(self.folder, exist_ok=True)
         for f in files:
@@ -228,6 +228,8 @@ class Tolvan:
         env = dict(server.env)
         env["TOLVAN_SCREENSHOT"] = os.path.join(self.folder, "screenshot.png")
         env["TOLVAN_TEST"] = "1"
+        if audio is not None:
+            env["TOLVAN_AUDIO"] = os.path.join(self.folder, audio)
         if headless:
             env["TOLVAN_DISPLAY"] = "headless"
             env.pop("DISPLAY", None)
@@ -737,6 +739,184 @@ def destroyed_from_outside(server, args, work):
     return "; ".join(problems) or None
 
 
+FX_PROGRAM = """MODE 1:CLG:PRINT "ready"
+*FX 4,1
+A%=GET:B%=GET
+*FX 4,0
+C%=GET:D%=GET
+*FX 229,1
+E%=GET
+*FX 229,0
+PRINT A%;" ";B%;" ";C%;" ";D%;" ";E%
+PRINT "type":T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*FX 15
+PRINT "flushed ";INKEY(0)
+"""
+
+
+def fx_keys(server, args, work):
+    """*FX 4,1 makes the cursor keys give 136-139 at once; *FX 229,1 makes Escape the code 27;
+    *FX 15 empties the keys typed ahead."""
+    run = Tolvan(args, server, work, "fx", FX_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the program did not start in a window"
+    xdotool(server, "key", "--delay", "50", "Left", "Up", "Left", "Escape")
+    if wait_for_line(run.proc, "type") is None:
+        run.finish(1)
+        return "the keys did not reach the program"
+    xdotool(server, "type", "--delay", "30", "abc")
+    status, out, err = run.finish()
+    if status != 0 or out != "flushed -1\n":
+        return f"status {status}, output {out!r} {err!r}"
+    return None
+
+
+REFRESH_PROGRAM = """MODE 1:GCOL 1:RECTANGLE FILL 0,0,400,400:PRINT "first"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+30
+*REFRESH OFF
+GCOL 2:CIRCLE FILL 640,512,300:PRINT "drawn"
+T%=TIME:REPEAT:WAIT:UNTIL TIME>T%+100
+*REFRESH
+PRINT "refreshed"
+REPEAT:WAIT:UNTIL FALSE
+"""
+
+
+def refresh_off(server, args, work):
+    """With *REFRESH OFF what is drawn is not shown at the frames that follow, only at *REFRESH."""
+    cut = REFRESH_PROGRAM.index("*REFRESH OFF")
+    before = Tolvan(args, server, work, "refresh-before", REFRESH_PROGRAM[:cut], headless=True)
+    # What *REFRESH shows: all up to it (what is printed after it is not shown, refresh being off).
+    shown = REFRESH_PROGRAM.index('PRINT "refreshed"')
+    after = Tolvan(args, server, work, "refresh-after", REFRESH_PROGRAM[:shown], headless=True)
+    (bs, bout, berr), (as_, aout, aerr) = before.finish(), after.finish()
+    first, last = before.screenshot(), after.screenshot()
+    if bs != 0 or as_ != 0 or first is None or last is None:
+        return f"the headless runs failed: {bout!r} {berr!r} {aout!r} {aerr!r}"
+    run = Tolvan(args, server, work, "refresh", REFRESH_PROGRAM)
+    if wait_for_line(run.proc, "first") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    x = Xlib(server.env)
+    problem = None
+    if wait_for_line(run.proc, "drawn") is None:
+        problem = "the program did not draw"
+    else:
+        time.sleep(0.5)
+        # The text printed since is not shown either: compare the drawing's area only.
+        diff = first_difference(first[100:550], x.pixels(window, 800, 600)[100:550], 800)
+        if diff is not None:
+            problem = f"with refresh off the window shows the new drawing: {diff}"
+    if problem is None:
+        if wait_for_line(run.proc, "refreshed") is None:
+            problem = "the program did not go on to *REFRESH"
+        else:
+            deadline = time.time() + 10
+            while True:
+                diff = first_difference(last, x.pixels(window, 800, 600), 800)
+                if diff is None or time.time() > deadline:
+                    break
+                time.sleep(0.1)
+            if diff is not None:
+                problem = f"after *REFRESH the window does not show the drawing: {diff}"
+    x.close_window(window)
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
+GAME = """MODE 1:CLG:GCOL 3,2
+X%=600:S%=0:T1%=0:T2%=0:L%=0:R%=0
+PROCship(X%)
+PRINT "ready"
+REPEAT
+  WAIT
+  IF INKEY(-98) AND X%>0 THEN PROCship(X%):X%-=8:PROCship(X%)
+  IF INKEY(-67) AND X%<1200 THEN PROCship(X%):X%+=8:PROCship(X%)
+  IF X%=200 AND T1%=0 THEN T1%=1:S%+=10:SOUND 1,-15,200,5
+  IF X%=1000 AND T2%=0 THEN T2%=1:S%+=10:SOUND 1,-15,220,5
+  IF X%=0 AND L%=0 THEN L%=1:PRINT "left edge"
+  IF X%=1200 AND R%=0 THEN R%=1:PRINT "right edge"
+UNTIL INKEY(-17)
+PRINT "score ";S%
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+GAME_END = """MODE 1:CLG:GCOL 3,2
+PROCship(1200)
+PRINT "ready":PRINT "left edge":PRINT "right edge":PRINT "score ";20
+END
+DEF PROCship(x%):MOVE x%,100:MOVE x%+40,100:PLOT 85,x%+20,160:ENDPROC
+"""
+
+
+def loud_stretches(wav):
+    """The stretches of a 16-bit PCM WAV file (the first channel) louder than silence, counted
+    over hundredths of a second."""
+    import struct
+    if wav is None or wav[:4] != b"RIFF":
+        return None
+    at, rate, channels, data = 12, 0, 1, b""
+    while at + 8 <= len(wav):
+        kind, size = wav[at:at + 4], struct.unpack("<I", wav[at + 4:at + 8])[0]
+        if kind == b"fmt ":
+            channels, rate = struct.unpack("<HI", wav[at + 10:at + 16])
+        elif kind == b"data":
+            data = wav[at + 8:at + 8 + size]
+        at += 8 + size + (size & 1)
+    if rate == 0:
+        return None
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])[::channels]
+    step, count, loud = rate // 100, 0, False
+    for start in range(0, len(samples), step):
+        now = max((abs(v) for v in samples[start:start + step]), default=0) > 1000
+        if now and not loud:
+            count += 1
+        loud = now
+    return count
+
+
+def game(server, args, work):
+    """A game in the window: a ship EOR-drawn (drawing it twice erases it) moved by Z and X held
+    down, a beep for each of two targets passed. It ends with the score, the ship drawn once at the
+    right edge and nothing left where it has been, and two beeps in what it played."""
+    reference = Tolvan(args, server, work, "game", GAME_END, headless=True)
+    hs, hout, herr = reference.finish()
+    headless = reference.screenshot()
+    if hs != 0 or headless is None:
+        return f"the headless run failed: status {hs}, {hout!r} {herr!r}"
+    run = Tolvan(args, server, work, "game", GAME, audio="game.wav")
+    if wait_for_line(run.proc, "ready") is None or find_window(server) is None:
+        run.finish(1)
+        return "the game did not start in a window"
+    for key, edge in (("z", "left edge"), ("x", "right edge")):
+        xdotool(server, "keydown", key)
+        reached = wait_for_line(run.proc, edge, timeout=30)
+        xdotool(server, "keyup", key)
+        if reached is None:
+            run.finish(1)
+            return f"holding {key} did not bring the ship to the {edge}"
+    xdotool(server, "keydown", "q")
+    status, out, err = run.finish()
+    xdotool(server, "keyup", "q")
+    if status != 0 or out != "score 20\n":
+        return f"status {status}, output {out!r} {err!r}"
+    diff = first_difference(headless, run.screenshot() or [], 800)
+    if diff is not None:
+        return f"the screen at the end is not the ship alone at the right edge: {diff}"
+    beeps = loud_stretches(run.file("game.wav"))
+    if beeps != 2:
+        return f"{beeps} beeps were played, not 2"
+    return None
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
@@ -748,6 +928,9 @@ CASES = [
     ("the pointer", pointer_read),
     ("the window's shape", window_shape),
     ("the window destroyed from outside", destroyed_from_outside),
+    ("*FX and the keys", fx_keys),
+    ("*REFRESH OFF", refresh_off),
+    ("a game", game),
 ]
 
 
