@@ -46,8 +46,9 @@ TIMEOUT = 60
 class XServer:
     """An Xvfb of our own, with a private authority file."""
 
-    def __init__(self, work):
+    def __init__(self, work, screen="1024x768x24"):
         self.work = work
+        self.screen = screen
         self.proc = None
         self.env = None
 
@@ -65,7 +66,7 @@ class XServer:
         log = open(os.path.join(self.work, "xvfb.log"), "wb")
         self.proc = subprocess.Popen(
             [xvfb, "-displayfd", str(writer), "-auth", authfile, "-nolisten", "tcp",
-             "-screen", "0", "1024x768x24", "-nocursor"],
+             "-screen", "0", self.screen, "-nocursor"],
             pass_fds=(writer,), stdout=log, stderr=log)
         os.close(writer)
         number = b""
@@ -917,6 +918,33 @@ def game(server, args, work):
     return None
 
 
+def fits_the_screen(server, args, work):
+    """The window starts at a whole multiple of the 800 x 600 frame that leaves a tenth of the
+    screen free, or, on a screen too small for the frame, at the frame's shape shrunk to fit."""
+    problems = []
+    for screen, want in (("640x480x24", (576, 432)), ("2000x1500x24", (1600, 1200))):
+        other = XServer(os.path.join(work, "screen-" + screen), screen)
+        os.makedirs(other.work, exist_ok=True)
+        why = other.start()
+        if why is not None:
+            problems.append(f"an X server of {screen} did not start: {why}")
+            continue
+        try:
+            run = Tolvan(args, other, work, "fits", 'CLG:PRINT "ready"\nREPEAT:WAIT:UNTIL FALSE\n')
+            window = find_window(other) if wait_for_line(run.proc, "ready") is not None else None
+            if window is None:
+                problems.append(f"{screen}: no window was shown")
+            else:
+                got = window_geometry(other, window)[2:]
+                if got != want:
+                    problems.append(f"on a screen of {screen} the window is {got}, not {want}")
+            run.proc.kill()
+            run.finish(5)
+        finally:
+            other.stop()
+    return "; ".join(problems) or None
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
@@ -931,6 +959,7 @@ CASES = [
     ("*FX and the keys", fx_keys),
     ("*REFRESH OFF", refresh_off),
     ("a game", game),
+    ("the window fits the screen", fits_the_screen),
 ]
 
 
