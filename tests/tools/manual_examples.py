@@ -8,7 +8,9 @@ the prompt; a ```console block is a shell case. So an example that stops being t
 suite, and the failure names the manual's file and line.
 
 It also checks that every statement, function and command entry of the reference (the ### entries
-of the files named in REFERENCE) holds at least one example that runs.
+of the files named in REFERENCE) holds at least one example that runs, that every keyword of the
+tokeniser has an entry with one, and that every message of the error table is in the errors
+chapter with its ERR.
 
 Usage: manual_examples.py --tolvan BIN [--manual DIR]
 """
@@ -122,7 +124,8 @@ def main():
     parser.add_argument("--manual", default=os.path.join(SOURCE, "doc", "manual"))
     args = parser.parse_args()
     examples = manual.examples(args.manual)
-    problems = coverage_problems(args.manual) + error_table_problems(args.manual)
+    problems = coverage_problems(args.manual) + keyword_problems(args.manual) + \
+        error_table_problems(args.manual)
     with tempfile.TemporaryDirectory() as folder:
         where = {}
         for index, example in enumerate(examples, 1):
