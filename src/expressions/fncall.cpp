@@ -576,9 +576,10 @@ constexpr std::uint8_t site_tries = 3;
 constexpr std::uint32_t slot_capacity = 1u << 15;
 constexpr std::uint32_t small_frame = 8;     // arguments held in the C++ frame; more go to the heap
 frame_site sites[site_count];
-// The slots of every site, in storage that never moves: a call made by an argument may compile
-// other sites while a call through this one is evaluating its arguments.
-std::vector<frame_slot> slot_pool(slot_capacity);
+// The slots of every site, in storage that never moves once made: a call made by an argument may
+// compile other sites while a call through this one is evaluating its arguments. It is made, whole,
+// when the first site is kept, so that a program that calls nothing never pays for it.
+std::vector<frame_slot> slot_pool;
 std::uint32_t slots_used = 0;
 // Counts the droppings of the sites: a site is current while its generation is this one.
 std::uint32_t frame_generation = 1;
@@ -619,7 +620,9 @@ template <std::uint32_t N = 0>
     bool differ = false;
     for (std::uint32_t n = 0; n < count; n++) {
         const frame_slot& q = slots[n];
-        differ |= (pair_at(memory, q.formal + fp_next) != q.link) | (word_at(memory, q.formal + fp_address) != q.address);
+        // both words read, with no branch between them
+        differ |= (int(pair_at(memory, q.formal + fp_next) != q.link) |
+                   int(word_at(memory, q.formal + fp_address) != q.address)) != 0;
     }
     return !differ;
 }
@@ -1104,6 +1107,7 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
         q.mask = q.from == from_iconst ? 0 : ~0u;
         if (q.from == from_iconst) q.source = q.address;   // any word that can be read
     }
+    if (slot_pool.empty()) [[unlikely]] slot_pool.resize(slot_capacity);
     s.slots = slots_used;
     std::copy(slots.begin(), slots.end(), slot_pool.begin() + slots_used);
     slots_used += count;
@@ -1255,18 +1259,18 @@ namespace {
         bool all_int = true;
         for (std::uint32_t n = 0; n < count; n++) all_int &= values[n].kind == item_int;
         if (all_int && (!effects || records_hold(s, slots)) && stack_room(s.room)) [[likely]] {
-            std::uint8_t* const memory = basicvars.memory;
+            std::uint8_t* const store = basicvars.memory;
             waddr e = basicvars.stack_top;
             constexpr std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
             for (std::uint32_t n = count; n-- > 0;) {
                 const waddr address = slots[n].address;
                 e -= local_entry_size;
-                std::uint8_t* const at = memory + e;
-                std::memcpy(at, &head, 8);
-                std::memcpy(at + 8, &address, 4);
-                const std::uint64_t old = word_at(memory, address);   // with the 0 of the high word
-                std::memcpy(at + 12, &old, 8);
-                std::memcpy(memory + address, &values[n].i, 4);
+                std::uint8_t* const entry_at = store + e;
+                std::memcpy(entry_at, &head, 8);
+                std::memcpy(entry_at + 8, &address, 4);
+                const std::uint64_t old = word_at(store, address);   // with the 0 of the high word
+                std::memcpy(entry_at + 12, &old, 8);
+                std::memcpy(store + address, &values[n].i, 4);
             }
             basicvars.stack_top = e;
             basicvars.current = s.after;
