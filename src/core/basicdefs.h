@@ -110,6 +110,7 @@ constexpr std::int32_t vt_struct = 6;
 constexpr std::int32_t vt_structarray = 7;
 constexpr std::int32_t vt_bytearray = 9;
 constexpr std::int32_t vt_zstrptr = 22;
+constexpr std::int32_t vt_structdata = 23;   // a structure that has no record of its own: p{(i)}, s.f{}
 constexpr std::int32_t vt_private_flag = 1024;   // a LOCAL save entry of a PRIVATE variable
 
 // ---- Basic stack item kinds ----

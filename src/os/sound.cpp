@@ -29,6 +29,7 @@
 #include "core/basicdefs.h"
 #include "core/hooks.h"
 #include "platform/audio_device.h"
+#include "platform/console.h"
 #include "platform/window_events.h"
 
 namespace {
@@ -140,6 +141,7 @@ machine& m = *new machine;
 
 constexpr std::size_t fifo_frames = sample_rate * 2;
 constexpr std::size_t device_lead = 3000;   // frames of lead the device is kept ahead by
+constexpr std::size_t device_buffer = 1024;  // frames the device asks for at a time
 
 double decibels(double db) { return std::pow(10.0, db / 20); }
 
@@ -514,7 +516,7 @@ void catch_up() {
 void fill_device(std::int16_t* out, int frames) {
     std::lock_guard<std::mutex> hold(m.lock);
     catch_up();
-    if (m.fifo_count > device_lead + sample_rate / 10) {   // the device runs slow: catch it up
+    if (m.fifo_count > device_lead + sample_rate / 2) {   // the device has fallen behind: catch it up
         std::size_t drop = m.fifo_count - device_lead;
         m.fifo_head = (m.fifo_head + drop) % fifo_frames;
         m.fifo_count -= drop;
@@ -545,18 +547,33 @@ bool still_playing() {
     return false;
 }
 
-// At the end of the run the queues play out; Escape, a signal or closing the window cuts them short.
+// Waits for `until` unless Escape comes first (keeping a window answering); false on Escape.
+bool wait_until(clock_type::time_point until) {
+    while (clock_type::now() < until) {
+        if (basicvars.escape_flag) return false;
+        if (display::window_attention) display::attend_window(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// At the end of the run the queues play out, and the device is given the time to play what it
+// was handed; Escape, a signal or closing the window cuts them short.
 void play_out() {
+    active_console().flush();   // what the program printed is seen while its music ends
+    std::size_t lead = 0;
     for (;;) {
         {
             std::lock_guard<std::mutex> hold(m.lock);
             catch_up();
-            if (!still_playing()) break;
+            if (!still_playing()) {
+                if (m.device) lead = m.fifo_count + device_buffer;
+                break;
+            }
         }
-        if (basicvars.escape_flag) break;
-        if (display::window_attention) display::attend_window(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!wait_until(clock_type::now() + std::chrono::milliseconds(5))) return;
     }
+    wait_until(clock_type::now() + std::chrono::microseconds(std::int64_t(lead) * 1000000 / sample_rate));
 }
 
 void end_sound() {
@@ -578,7 +595,7 @@ void end_sound() {
 
 // The first note starts the clock of the sound, the file and the device.
 void start_machine() {
-    bool device = audio::open_device(sample_rate, fill_device);   // its thread waits for `started`
+    bool device = audio::open_device(sample_rate, int(device_buffer), fill_device);   // its thread waits for `started`
     std::lock_guard<std::mutex> hold(m.lock);
     if (const char* name = std::getenv("TOLVAN_AUDIO"); name != nullptr && *name != 0) open_file(name);
     m.fifo.assign(fifo_frames * 2, 0);

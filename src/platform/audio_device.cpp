@@ -27,7 +27,7 @@ void pull(void*, Uint8* stream, int bytes) {
 
 }  // namespace
 
-bool open_device(int rate, fill_function fill) {
+bool open_device(int rate, int buffer, fill_function fill) {
     if (device != 0) return true;
     std::string why;
     lib = sdl::load(why);
@@ -50,7 +50,7 @@ bool open_device(int rate, fill_function fill) {
         wanted.freq = rate;
         wanted.format = AUDIO_S16SYS;
         wanted.channels = 2;
-        wanted.samples = 1024;
+        wanted.samples = Uint16(buffer);
         wanted.callback = pull;
         SDL_AudioSpec got{};
         filler = fill;

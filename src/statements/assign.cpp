@@ -487,6 +487,7 @@ constexpr auto assign_table = [] {
     t[vt_floatptr] = assign_floatptr;
     t[vt_dolstrptr] = assign_dolstrptr;
     t[vt_struct] = assign_structure;
+    t[vt_structdata] = assign_structure_data;
     t[vt_zstrptr] = assign_zstring;
     return t;
 }();
@@ -504,7 +505,7 @@ constexpr auto assiplus_table = [] {
     t[vt_intwordptr] = assiplus_intwordptr;
     t[vt_floatptr] = assiplus_floatptr;
     t[vt_dolstrptr] = assiplus_dolstrptr;
-    t[vt_struct] = assiminus_badtype;
+    t[vt_struct] = t[vt_structdata] = assiminus_badtype;
     t[vt_zstrptr] = assiplus_zstring;
     return t;
 }();
@@ -522,7 +523,7 @@ constexpr auto assiminus_table = [] {
     t[vt_intwordptr] = assiminus_intwordptr;
     t[vt_floatptr] = assiminus_floatptr;
     t[vt_dolstrptr] = assiminus_badtype;
-    t[vt_struct] = assiminus_badtype;
+    t[vt_struct] = t[vt_structdata] = assiminus_badtype;
     t[vt_zstrptr] = assiminus_badtype;
     return t;
 }();

@@ -23,6 +23,7 @@
 #include "expressions/fastexpr.h"
 #include "program/tokens.h"
 #include "screen/screen.h"
+#include "variables/structures.h"
 #include "statements/assign.h"
 #include "statements/flow_internal.h"
 #include "statements/stack.h"
@@ -302,7 +303,7 @@ void on_else(waddr from, waddr p) {
 // carry their bracket (LEFT$( ... TAB(), and array names, whose '(' is part of the name.
 bool opens_bracket(waddr p) {
     std::uint8_t b = byte_at(p);
-    if (b == '(' || b == tk_arrayvar || b == tk_arrayref || b == tk_arrayref2) return true;
+    if (b == '(' || b == tk_arrayvar || b == tk_arrayref || b == tk_arrayref2 || b == tk_bytearrayref) return true;
     if (b == tk_xvar) {
         waddr name = get_srcaddr(p);
         waddr end = skip_name(name);
@@ -365,6 +366,11 @@ waddr when_list_end(waddr p) {
             } else {
                 return p;
             }
+        } else if (waddr after = structure_operand_end(p, opens_bracket); after != null_addr) {
+            operand = true;   // s{}, s.a%, p{(i)}.x%: one operand
+            last = tk_structref;
+            p = after;
+            continue;
         } else if (opens_bracket(p)) {
             depth = 1;
         } else if (!takes_operand(p)) {

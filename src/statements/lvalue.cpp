@@ -173,6 +173,9 @@ void do_unaryind(lvalue& destination) {
     default:
         destination.type = vt_dolstrptr;
         if (byte_at(basicvars.current + 1) == '$') {   // $$p: a zero-terminated string
+            // (not a LOCAL or a formal: only assignment stores into it)
+            if (basicvars.run_flags & rf_making_local) [[unlikely]]
+                error(err_syntax);
             destination.type = vt_zstrptr;
             basicvars.current++;
         }

@@ -345,6 +345,18 @@ struct {
     std::uint32_t generation = 0;
 } last_whole;
 
+// The places p{(i)} and s.f{} on the left of an assignment, which are known by their data
+// address alone, with their views until the value has been evaluated (an FN in the value may
+// take other places meanwhile).
+struct target_entry {
+    bool valid = false;
+    view v{};
+    std::uint32_t generation = 0;
+};
+constexpr std::size_t target_count = 16;
+target_entry targets[target_count];
+std::size_t next_target = 0;
+
 void push_place(const lvalue& place) {
     switch (place.type) {
     case vt_intword: push_int(gets32(place.address)); break;
@@ -534,7 +546,14 @@ void lvalue_structure(lvalue& place) {
     waddr record = get_address(basicvars.current);
     basicvars.current += 5;
     reference r = structure_reference(record);
-    if (r.whole && r.place.address == null_addr) error(err_syntax);   // p{(i)} = ... has no record
+    if (r.whole && r.place.address == null_addr) {
+        // p{(i)} or s.f{}: assigned through its data, with the view kept for the assignment
+        if (basicvars.run_flags & rf_making_local) error(err_syntax);
+        targets[next_target] = {true, r.v, heap_generation()};
+        next_target = (next_target + 1) % target_count;
+        place = {vt_structdata, r.v.data};
+        return;
+    }
     place = r.place;
 }
 
@@ -842,11 +861,40 @@ bool same_layout(waddr a, waddr b, waddr record, int depth) {
 
 }  // namespace
 
+namespace {
+
+void copy_structure(const view& target);
+
+}  // namespace
+
 void assign_structure(waddr slot) {
-    check_ateol();
-    std::int32_t value = pop_anyint();
     waddr record = slot - vr_value;
     checked_record(record);
+    copy_structure(structure_view(record, -1));
+}
+
+void assign_structure_data(waddr data) {
+    target_entry* found = nullptr;
+    for (std::size_t i = 1; i <= target_count && found == nullptr; ++i) {
+        target_entry& e = targets[(next_target + target_count - i) % target_count];
+        if (e.valid && e.v.data == data && e.generation == heap_generation()) found = &e;
+    }
+    if (found == nullptr) error(err_structwanted);   // nested too deeply to be told apart
+    found->valid = false;
+    view to = found->v;
+    layout_size(to.layout, to.record);
+    if (!in_data(to.data, to.size)) error(err_structaddr, shown_name(to.record).c_str());
+    copy_structure(to);
+}
+
+namespace {
+
+// Copies the structure that the evaluation just gave as a number into `target`.
+void copy_structure(const view& target) {
+    check_ateol();
+    std::int32_t value = pop_anyint();
+    view to = target;
+    waddr record = to.record;
     if (!last_whole.valid || last_whole.generation != heap_generation() || std::uint32_t(value) != last_whole.v.data)
         error(err_structwanted);
     last_whole.valid = false;
@@ -854,11 +902,12 @@ void assign_structure(waddr slot) {
     // the source may have been re-pointed or damaged since it was evaluated: look again
     layout_size(from.layout, from.record);
     if (!in_data(from.data, from.size)) error(err_structaddr, shown_name(from.record).c_str());
-    view to = structure_view(record, -1);
     if (!same_layout(to.layout, from.layout, record, 0)) error(err_structlayout);
     if (to.data == from.data) return;
     copy_members(to.data, from.data, to.layout, record, 0);
 }
+
+}  // namespace
 
 // ---- LOCAL and parameters ----
 
@@ -882,6 +931,60 @@ void bind_structure(waddr slot, std::uint32_t layout, std::uint32_t data) {
     save_plain_unchecked(vt_struct, slot, get32(slot), get32(slot + 4));
     put32(slot, layout);
     put32(slot + 4, data);
+}
+
+// ---- scans ----
+
+namespace {
+
+// After the bracketed part that starts after p's token: the token after its closing ')'; 0 when
+// the statement ends first.
+waddr skip_bracketed(waddr p, bool (*opens)(waddr)) {
+    int depth = 1;
+    for (p = skip_token(p); depth > 0; p = skip_token(p)) {
+        std::uint8_t b = byte_at(p);
+        if (b == tk_eol || b == ':') return null_addr;
+        if (opens(p)) ++depth;
+        else if (b == ')') --depth;
+    }
+    return p;
+}
+
+}  // namespace
+
+waddr structure_operand_end(waddr p, bool (*opens)(waddr)) {
+    std::uint8_t b = byte_at(p);
+    if (b == tk_xvar) {
+        waddr name = get_srcaddr(p);
+        if (!in_arena(name, 1)) return null_addr;
+        waddr end = skip_name(name);
+        if (byte_at(end - 1) != '{' && !member_after(end)) return null_addr;
+    } else if (b != tk_structref) {
+        return null_addr;
+    }
+    waddr q = p + 5;
+    if (byte_at(q) == '}') {
+        ++q;
+    } else if (byte_at(q) == '(') {
+        q = skip_bracketed(q, opens);
+        if (q == null_addr || byte_at(q) != '}') return null_addr;
+        ++q;
+    }
+    for (int steps = 0; member_step(q) && steps < 1000; ++steps) {
+        waddr token = q + 1;
+        waddr name = get_srcaddr(token);
+        waddr end = skip_name(name);
+        q = token + 5;
+        std::uint8_t last = byte_at(end - 1);
+        if (last == '(' || last == '[') {
+            q = skip_bracketed(token, opens);
+            if (q == null_addr) return null_addr;
+        } else if (last == '{') {
+            if (byte_at(q) != '}') return null_addr;
+            ++q;
+        }
+    }
+    return q;
 }
 
 // ---- LVAR ----

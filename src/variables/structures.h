@@ -41,6 +41,7 @@ bool structure_size();
 // Assignment: t{} = s{} (the value evaluated, the structure remembered by the evaluation), and
 // $$p = text, $$p += text.
 void assign_structure(waddr slot);
+void assign_structure_data(waddr data);   // p{(i)} = s{}, s.f{} = t{}
 void assign_zstring(waddr address);
 void assiplus_zstring(waddr address);
 
@@ -51,6 +52,11 @@ void make_local_structure(waddr slot);
 void structure_argument(std::uint32_t& layout, std::uint32_t& data);
 // Binds a formal a{} to an argument's words, saving the formal's own for the return.
 void bind_structure(waddr slot, std::uint32_t layout, std::uint32_t data);
+
+// Where the structure reference at p (s{}, p{(i)}, s.a%, p{(i)}.e%(j), as tokens of the executable
+// form) ends, or 0 when p starts none; `opens` tells the tokens that open a bracketed part, for
+// the subscripts inside. For scans that step over operands without evaluating them.
+waddr structure_operand_end(waddr p, bool (*opens)(waddr));
 
 // LVAR's text for a structure record.
 std::string structure_entry(waddr record);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """wav_check.py - listens to a WAV file as a person would and checks it against expectations.
 
-Usage: wav_check.py FILE [--side mix|left|right] CHECK...
+Usage: wav_check.py FILE [--raw] [--trim] [--side mix|left|right] CHECK...
+--raw reads FILE as bare 16-bit stereo samples at 48000 a second (what SDL's disk audio driver
+writes); --trim drops the silence before the first sound, so that times count from it.
 Each CHECK is a few words (quote each as one argument):
     notes F@S+L F@S+L ...   the sounds heard, in order: a note of F Hz (or "noise") starting S
                             seconds into the file and lasting L seconds; silence between them.
@@ -32,10 +34,16 @@ SILENCE = 1e-3            # RMS (of full scale) below which a window is silent
 GAP = 0.02                # silence this long separates two sounds
 
 
-def read(path, side):
-    with wave.open(path, "rb") as w:
-        rate, channels, width = w.getframerate(), w.getnchannels(), w.getsampwidth()
-        data = w.readframes(w.getnframes())
+def read(path, side, raw):
+    if raw:
+        with open(path, "rb") as f:
+            data = f.read()
+        data = data[:len(data) // 4 * 4]
+        rate, channels, width = 48000, 2, 2
+    else:
+        with wave.open(path, "rb") as w:
+            rate, channels, width = w.getframerate(), w.getnchannels(), w.getsampwidth()
+            data = w.readframes(w.getnframes())
     if width != 2:
         raise SystemExit("not 16-bit PCM")
     values = struct.unpack("<%dh" % (len(data) // 2), data)
@@ -122,11 +130,22 @@ def main():
     args = sys.argv[1:]
     if not args:
         raise SystemExit(__doc__)
-    path, side = args.pop(0), "mix"
-    if len(args) >= 2 and args[0] == "--side":
-        side = args[1]
-        args = args[2:]
-    rate, samples = read(path, side)
+    path, side, raw, trim = args.pop(0), "mix", False, False
+    while args and args[0].startswith("--"):
+        option = args.pop(0)
+        if option == "--side":
+            side = args.pop(0)
+        elif option == "--raw":
+            raw = True
+        elif option == "--trim":
+            trim = True
+        else:
+            raise SystemExit("unknown option: " + option)
+    rate, samples = read(path, side, raw)
+    if trim:
+        heard = segments(rate, samples)
+        if heard:
+            samples = samples[int(heard[0][0] * rate):]
     failures = []
     for check in args:
         words = check.split()

@@ -475,6 +475,45 @@ def close_ends_tolvan(server, args, work):
     return "; ".join(problems) or None
 
 
+def window_cuts_sound_short(server, args, work):
+    """Five seconds of notes are left queued when the program ends: Tolvan plays them out, unless
+    the window is closed or Escape is typed in it, which ends the run at once."""
+    problems = []
+    for name in ("close", "escape"):
+        folder = os.path.join(work, "sound-" + name)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "tune.bas"), "w") as f:
+            f.write("MODE 1:CLG\nFOR I%=1 TO 5:SOUND 1,-15,53,20:NEXT\nPRINT \"ready\"\n")
+        env = dict(server.env)
+        env.update(TOLVAN_TEST="1", SDL_AUDIODRIVER="dummy", TOLVAN_AUDIO=os.path.join(folder, "tune.wav"))
+        proc = subprocess.Popen([args.tolvan, "-quit", "tune.bas"], cwd=folder, env=env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        window = find_window(server)
+        if window is None or wait_for_line(proc, "ready") is None:
+            proc.kill()
+            proc.communicate()
+            problems.append(f"{name}: no window, or the program did not run")
+            continue
+        time.sleep(0.5)
+        if name == "close":
+            Xlib(server.env).close_window(window)
+        else:
+            xdotool(server, "key", "Escape")
+        try:
+            proc.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.communicate()
+        if proc.returncode != 0:
+            problems.append(f"{name}: status {proc.returncode}")
+        check = subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "wav_check.py"), os.path.join(folder, "tune.wav"), "shorter 4",
+                                "tone 0.1 261.63"], capture_output=True, text=True)
+        if check.returncode != 0:
+            problems.append(f"{name}: {check.stdout.strip()}")
+    return "; ".join(problems) or None
+
+
 MODES_PROGRAM = """MODE 1:CIRCLE FILL 640,512,200:PRINT "ready"
 {wait}
 MODE 12:PRINT "after the mode change":GCOL 3:RECTANGLE FILL 100,100,200,200
@@ -951,6 +990,7 @@ CASES = [
     ("keys typed at the window", keys_reach_the_program),
     ("keys typed at the terminal and at the window", terminal_and_window_keys),
     ("closing the window", close_ends_tolvan),
+    ("sound cut short by the window", window_cuts_sound_short),
     ("MODE keeps the window", mode_keeps_the_window),
     ("keys held down", keys_held),
     ("the pointer", pointer_read),

@@ -12,3 +12,6 @@ $$b% += " ended" : PRINT $$b% :REM expect: zero ended
 b%?2 = 0 : PRINT $$b% :REM expect: ze
 $b% = "cr" : b%?2 = 0 : PRINT $$b%; "|" :REM expect: cr|
 PRINT 2 ^ 3, ^x% = ^x% :REM expect:          8        -1
+REM the static variables lie outside the workspace: their address cannot be used by indirection
+ON ERROR PRINT REPORT$ : END
+A% = 5 : PRINT !^A% :REM expect: Address is out of range

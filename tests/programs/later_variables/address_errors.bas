@@ -8,7 +8,7 @@ CASE n% OF
 WHEN 1 : PRINT ^nothing
 WHEN 2 : PRINT ^nothing%(1)
 WHEN 3 : PRINT $$-1
-WHEN 4 : $$(HIMEM + 100) = "x"
+WHEN 4 : $$(HIMEM + 4096) = "x"
 WHEN 5 : PRINT ^2
 ENDCASE
 ENDPROC

@@ -45,3 +45,8 @@ TOLVAN_AUDIO=quiet.wav tolvan -quit quiet.bas
 $check quiet.wav "length 0"
 #> quiet
 #> ok
+# What the program printed is seen when it ends, not when its music does.
+printf '10 FOR I%%=1 TO 4:SOUND 1,-15,53,20:NEXT:PRINT "printed"\n' > printed.bas
+start=$(date +%s%N)
+tolvan -quit printed.bas | { read -r line; echo "$line $(( ($(date +%s%N) - start) / 1000000 < 2000 ))"; cat; }
+#> printed 1

@@ -12,6 +12,14 @@ TOLVAN_AUDIO=one.wav tolvan -quit tune.bas; echo "status $?"
 $check one.wav "notes 261.63@0+0.5 523.25@0.7+0.5 440@1.4+0.2 2093@1.7+0.2 123.4@2.0+0.2 4843@2.3+0.2 261.63@2.6+0.2 523.25@2.9+0.2 220@3.2+0.2" "silent 0.52 0.68" "length 3.4"
 #> status 0
 #> ok
+# The header: PCM, two channels, 48000 frames a second of 4 bytes, the sizes those of the file.
+python3 - <<'PY'
+import os, struct
+b = open("one.wav", "rb").read(44)
+riff, size, wave, fmt, n, pcm, ch, rate, rate_bytes, frame, bits, data, length = struct.unpack("<4sI4s4sIHHIIHH4sI", b)
+print(riff, wave, fmt, n, pcm, ch, rate, rate_bytes, frame, bits, data, size + 8 == os.path.getsize("one.wav"), length + 44 == size + 8)
+PY
+#> b'RIFF' b'WAVE' b'fmt ' 16 1 2 48000 192000 4 16 b'data' True True
 # The same notes give the same file every time.
 TOLVAN_AUDIO=two.wav tolvan -quit tune.bas
 cmp one.wav two.wav && echo same
