@@ -5,7 +5,7 @@
 enum class hook_event {
     shutdown,         // the interpreter is leaving: listeners close what they own
     program_changed,  // the program's lines (or where they lie) changed: cached forms are stale
-    escape,           // Escape has been acknowledged: listeners drop what was queued to happen
+    escape,           // Escape acknowledged, or the window closed: listeners drop what was queued to happen
     variables_cleared,  // (the last kind) every variable has been discarded (RUN, CLEAR, NEW, loading)
 };
 

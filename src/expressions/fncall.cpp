@@ -600,6 +600,13 @@ inline waddr high_word(std::uint64_t v) { return waddr(v >> 32); }
 static_assert(vr_name == vr_type + 4 && pf_parmcount == pf_body + 4 && pf_parms == pf_simple + 4 &&
               fp_type == fp_next + 4);
 
+// True when a variable of `bytes` at `address` is a static variable or lies in the heap.
+inline bool placed(waddr address, std::uint32_t bytes) {
+    const waddr statics = basicvars.statics_base, lomem = basicvars.lomem, end = basicvars.workspace_end;
+    return address - statics <= 8 * static_var_count - bytes ||
+           (address >= lomem && address <= end && bytes <= end - address);
+}
+
 // The current site of the call at `token`, or null.
 inline const frame_site* site_at(waddr token) {
     const frame_site& s = sites[token & (site_count - 1)];
@@ -767,6 +774,11 @@ template <std::uint32_t N = 0>
     std::uint8_t* const memory = basicvars.memory;
     auto put = [memory](waddr at, std::uint32_t v) { std::memcpy(memory + at, &v, 4); };
     const std::uint32_t count = N != 0 ? N : s.count;
+    if (N == 0) {   // the commonest counts, without the loops
+        if (count == 1) return write_integers<1>(s, slots);
+        if (count == 2) return write_integers<2>(s, slots);
+        if (count == 3) return write_integers<3>(s, slots);
+    }
     std::uint32_t values[small_frame];
     for (std::uint32_t n = 0; n < count; n++) {
         const frame_slot& q = slots[n];
@@ -1024,7 +1036,8 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
             if ((next == null_addr) != (n == count - 1)) return give_up(true);
             if ((type & ~vt_return_flag) == vt_struct) return give_up(true);   // the general way binds them
             q.slot = type == vt_intword ? slot_int : type == vt_float ? slot_float : slot_other;
-            if (q.slot != slot_other && !in_arena(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
+            // a plain formal is a static variable or one in the heap, as the general removal wants it
+            if (q.slot != slot_other && !placed(q.address, q.slot == slot_int ? 4 : 8)) return give_up(true);
             q.save = (type & vt_return_flag) != 0 ? 28 : local_entry_size;
             s.room += q.save;
             formal = next;
@@ -1118,9 +1131,9 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
     return bind_through(s, slots.data(), values.data(), effects, entry);
 }
 
-// ---- '=' of two FN calls ----
-// An FN body's '=' whose expression is two decoded FN calls joined by one binary operator (the
-// commonest shape of a recursive function's result) is kept by the expression's position, so
+// ---- '=' of one or two FN calls ----
+// An FN body's '=' whose expression is one FN call, or two joined by one binary operator (the
+// commonest shapes of a recursive function's result), is kept by the expression's position, so
 // that the calls are made from here and the operator applied as the expression loop would do it,
 // without the loop. The first call finds the stack as the loop would (the FN's own frame on top,
 // nothing for the factor's string keeping to do).
@@ -1135,8 +1148,8 @@ struct fn_attempt {
 struct fn_pair {
     waddr position = null_addr;    // the first call's token; 0 in an empty slot
     std::uint32_t generation = 0;  // fast_generation when it was made
-    waddr second = null_addr;      // the second call's token, after the operator
-    std::uint8_t op = 0;
+    waddr second = null_addr;      // the second call's token, after the operator (0: the call alone)
+    std::uint8_t op = 0;           // the operator between them (0: the call alone)
 };
 constexpr std::uint32_t fn_pair_count = 1024;   // a power of two
 constexpr std::uint8_t fn_pair_tries = 200;     // the recursion runs deep before a second call is made
@@ -1158,6 +1171,11 @@ fn_attempt fn_pair_attempts[fn_pair_count];
     const frame_site* first = site_at(q);
     if (first == nullptr) return give_up(false);   // not called yet
     const waddr op = first->after, second = op + 1;
+    if (isateol(op)) {   // the call alone
+        fn_pairs[q & (fn_pair_count - 1)] = {q, fast_generation, null_addr, 0};
+        keep_fast_forms();
+        return;
+    }
     if (!binary_operator(byte_at(op)) || (byte_at(second) != tk_procfn && byte_at(second) != tk_xprocfn))
         return give_up(true);
     if (byte_at(second) != tk_procfn) return give_up(false);
@@ -1259,18 +1277,18 @@ namespace {
         bool all_int = true;
         for (std::uint32_t n = 0; n < count; n++) all_int &= values[n].kind == item_int;
         if (all_int && (!effects || records_hold(s, slots)) && stack_room(s.room)) [[likely]] {
-            std::uint8_t* const store = basicvars.memory;
+            std::uint8_t* const bytes = basicvars.memory;
             waddr e = basicvars.stack_top;
             constexpr std::uint64_t head = item_local | std::uint64_t(vt_intword) << 32;
             for (std::uint32_t n = count; n-- > 0;) {
                 const waddr address = slots[n].address;
                 e -= local_entry_size;
-                std::uint8_t* const entry_at = store + e;
-                std::memcpy(entry_at, &head, 8);
-                std::memcpy(entry_at + 8, &address, 4);
-                const std::uint64_t old = word_at(store, address);   // with the 0 of the high word
-                std::memcpy(entry_at + 12, &old, 8);
-                std::memcpy(store + address, &values[n].i, 4);
+                std::uint8_t* const save = bytes + e;
+                std::memcpy(save, &head, 8);
+                std::memcpy(save + 8, &address, 4);
+                const std::uint64_t old = word_at(bytes, address);   // with the 0 of the high word
+                std::memcpy(save + 12, &old, 8);
+                std::memcpy(bytes + address, &values[n].i, 4);
             }
             basicvars.stack_top = e;
             basicvars.current = s.after;
@@ -1289,7 +1307,12 @@ namespace {
 template <std::uint32_t N>
 [[gnu::always_inline]] inline frame_result enter_site(const frame_site& s, frame_entry& entry) {
     const frame_slot* const slots = slot_pool.data() + s.slots;
-    if (!records_hold<N>(s, slots)) [[unlikely]]
+    const std::uint32_t count = s.count;
+    const bool hold = count == 1 ? records_hold<1>(s, slots)
+                      : count == 2 ? records_hold<2>(s, slots)
+                      : count == 3 ? records_hold<3>(s, slots)
+                                   : records_hold<N>(s, slots);
+    if (!hold) [[unlikely]]
         return frame_result::general;
     if (!s.direct) return enter_evaluated(s, entry);
     if (!stack_room(s.room)) [[unlikely]]
@@ -1361,6 +1384,14 @@ int fn_pair_expression(fast_number& out) {
     const waddr second = pair.second;   // (the calls can refill the slot)
     const std::uint8_t op = pair.op;
     do_function();
+    if (op == 0) {   // the call alone: its number taken off
+        const waddr top = basicvars.stack_top;
+        if (gets32(top) != item_int) return 1;
+        out.is_int = true;
+        out.i = gets32(top + 4);
+        basicvars.stack_top = top + 8;
+        return 2;
+    }
     // The factor's keeping of string operands before the second call has nothing to do when the
     // first result is a number with no operand under it.
     const waddr t = basicvars.stack_top;

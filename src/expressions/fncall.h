@@ -9,9 +9,9 @@
 
 void do_xfunction();  // factor handler of tk_xprocfn
 void do_function();   // factor handler of tk_procfn
-// The expression at current when it is two FN calls joined by one binary operator, both calls
-// decoded: evaluated as general_expression would, and 1 with the result on the stack, or 2 with
-// the integer result taken off into `out`; 0, with nothing done, otherwise. For the '=' of an FN
+// The expression at current when it is one FN call, or two joined by one binary operator, the
+// calls compiled: evaluated as general_expression would, and 1 with the result on the stack, or 2
+// with the integer result taken off into `out`; 0, with nothing done, otherwise. For the '=' of an FN
 // whose frame is on top of the stack.
 struct fast_number;
 int fn_pair_expression(fast_number& out);

@@ -791,7 +791,11 @@ void escape_pressed() {
 }
 
 // Closing the window ends Tolvan the orderly way, files closed.
-void window_closed() { exit_interpreter(0); }
+// Closing the window ends the run at once: what was queued to happen (music) is dropped too.
+void window_closed() {
+    announce_event(hook_event::escape);
+    exit_interpreter(0);
+}
 
 // Whether keys can be read one at a time: from a terminal, or from an open window.
 bool keys_at_hand() { return !(basicvars.run_flags & rf_input_redirected) || display::window_open(); }

@@ -26,6 +26,7 @@
 #include "core/memory.h"
 #include "expressions/evaluate.h"
 #include "variables/strings.h"
+#include "variables/structures.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ void restore_local() {
         break;
     case vt_struct: {   // the two words of a structure's record
         waddr d = checked_varaddr(address, 8);
+        release_local_structure(get32(d), get32(d + 4));
         put32(d, word);
         put32(d + 4, text);
         break;
@@ -629,6 +631,16 @@ namespace {
     const std::uint32_t restart = basicvars.local_restart;
     std::uint8_t* const memory = basicvars.memory;
     auto word = [memory](waddr a, std::uint32_t v) { std::memcpy(memory + a, &v, 4); };
+    // The block and its image are written word by word, each from the values: copying the image
+    // just written, in wider loads, would wait for the stores to reach it.
+    word(e, item_fn);
+    word(p + cb_last, last);
+    word(p + cb_return, back);
+    word(p + cb_parmcount, std::uint32_t(parm_count));
+    word(p + cb_name, name);
+    word(p + cb_optop, optop);
+    word(p + cb_oplimit, oplimit);
+    word(p + cb_restart, restart);
     std::uint32_t* const image = frame.image;
     image[0] = item_fn;
     image[1 + cb_last / 4] = last;
@@ -638,7 +650,6 @@ namespace {
     image[1 + cb_optop / 4] = optop;
     image[1 + cb_oplimit / 4] = oplimit;
     image[1 + cb_restart / 4] = restart;
-    std::memcpy(memory + e, image, fn_size);
     word(ops, item_opstack);
     word(ops + item_payload, 0);
     word(r, item_restart);
@@ -741,11 +752,12 @@ namespace {
                             float_save = item_local | std::uint64_t(vt_float) << 32;
     waddr e = basicvars.stack_top;
     // as many saves as lie whole in the stack, at most n
+    if (n <= 0) return 0;
     int most = n;
-    if (std::uint64_t(e) + std::uint64_t(size) * std::uint32_t(n) > limit) [[unlikely]]
+    if (e >= limit || std::uint64_t(limit - e) < std::uint64_t(size) * std::uint32_t(n)) [[unlikely]]
         most = e < limit ? int((limit - e) / size) : 0;
     // a static variable, or one in the workspace above LOMEM: anything else is the general removal's
-    const std::uint64_t heap = end >= lomem ? end - lomem : 0;
+    const std::int64_t heap = std::int64_t(end) - std::int64_t(lomem);
     int done = 0;
     for (; done < most; done++, e += size) {
         std::uint64_t head;
@@ -753,10 +765,10 @@ namespace {
         waddr address;
         std::memcpy(&address, memory + e + local_address, 4);
         if (head == int_save) {
-            if (address - statics > 8 * static_var_count - 4 && std::uint64_t(address - lomem) + 4 > heap) break;
+            if (address - statics > 8 * static_var_count - 4 && std::int64_t(address - lomem) + 4 > heap) break;
             std::memcpy(memory + address, memory + e + local_value, 4);
         } else if (head == float_save) {
-            if (address - statics > 8 * static_var_count - 8 && std::uint64_t(address - lomem) + 8 > heap) break;
+            if (address - statics > 8 * static_var_count - 8 && std::int64_t(address - lomem) + 8 > heap) break;
             std::memcpy(memory + address, memory + e + local_value, 8);
         } else {
             break;
@@ -767,7 +779,9 @@ namespace {
 }
 }  // namespace
 
-bool pop_fn_known(const fn_frame& f) {
+namespace {
+// pop_fn_known without the formals' saves, which are left on top.
+bool pop_fn_block(const fn_frame& f) {
     const waddr top = f.top, e = top + restart_entry_size + opstack_size, end = e + fn_entry_size;
     if (basicvars.stack_top != top || basicvars.proc_block != e + item_payload || end > basicvars.safe_stack)
         return false;
@@ -799,6 +813,12 @@ bool pop_fn_known(const fn_frame& f) {
     basicvars.local_restart = image[1 + cb_restart / 4];
     basicvars.proc_block = f.last_block();
     basicvars.stack_top = end;
+    return true;
+}
+}  // namespace
+
+bool pop_fn_known(const fn_frame& f) {
+    if (!pop_fn_block(f)) return false;
     if (const int count = int(f.parm_count()); count > 0) {
         const int left = count - restore_plain(count);   // as restore_parameters starts
         if (left > 0) [[unlikely]]
@@ -806,6 +826,7 @@ bool pop_fn_known(const fn_frame& f) {
     }
     return true;
 }
+
 
 bool pop_proc_frame(call_block& back) {
     waddr top = basicvars.stack_top;

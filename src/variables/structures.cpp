@@ -545,7 +545,15 @@ void factor_structure() {
 void lvalue_structure(lvalue& place) {
     waddr record = get_address(basicvars.current);
     basicvars.current += 5;
+    if ((basicvars.run_flags & rf_making_local) && byte_at(basicvars.current) == '}') {
+        // LOCAL t{} again: the record itself, whatever it holds now
+        checked_record(record);
+        ++basicvars.current;
+        place = {vt_struct, record + vr_value};
+        return;
+    }
     reference r = structure_reference(record);
+    if (r.place.type == vt_structarray) error(err_structwanted);   // p{} of an array of structures
     if (r.whole && r.place.address == null_addr) {
         // p{(i)} or s.f{}: assigned through its data, with the view kept for the assignment
         if (basicvars.run_flags & rf_making_local) error(err_syntax);
@@ -931,6 +939,53 @@ void bind_structure(waddr slot, std::uint32_t layout, std::uint32_t data) {
     save_plain_unchecked(vt_struct, slot, get32(slot), get32(slot + 4));
     put32(slot, layout);
     put32(slot + 4, data);
+}
+
+// ---- the end of a LOCAL structure ----
+
+namespace {
+
+// Frees the strings of the structure data at `data` with layout `layout`, quietly: anything that
+// does not look sound is left alone (this runs while the stack unwinds).
+void release_strings(waddr layout, waddr data, int depth) {
+    if (depth > max_nesting || !in_heap(layout, ly_members) || get32(layout + ly_magic) != layout_magic) return;
+    std::uint32_t count = get32(layout + ly_count), size = get32(layout + ly_size);
+    if (count > (basicvars.heap_top - layout - ly_members) / member_size) return;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        waddr m = layout + ly_members + i * member_size;
+        std::int32_t kind = gets32(m + mb_kind);
+        std::uint32_t offset = get32(m + mb_offset), bytes = get32(m + mb_size);
+        if (std::uint64_t(offset) + bytes > size) return;
+        waddr at = data + offset;
+        if (kind == vt_stringdol || kind == vt_strarray) {
+            for (std::uint32_t e = 0; e + string_descriptor_size <= bytes; e += string_descriptor_size) {
+                std::int32_t length = gets32(at + e + sd_length);
+                waddr text = get32(at + e + sd_text);
+                if (length > 0 && length <= max_string_length && in_arena(text, std::uint32_t(length)))
+                    release_string(length, text);
+                put32(at + e + sd_length, 0);
+                put32(at + e + sd_text, nullstring);
+            }
+        } else if (kind == vt_struct) {
+            release_strings(get32(m + mb_extra), at, depth + 1);
+        }
+    }
+}
+
+}  // namespace
+
+void release_local_structure(std::uint32_t first, std::uint32_t data) {
+    waddr layout = first;
+    std::uint64_t count = 1;
+    if (is_array_header(first)) {
+        layout = get32(first + ah_layout);
+        count = get32(first + ah_count);
+    }
+    if (!in_heap(layout, ly_members) || get32(layout + ly_magic) != layout_magic) return;
+    std::uint64_t size = get32(layout + ly_size);
+    // only data on the part of the stack just given up: what the routine's own DIM put there
+    if (data < basicvars.heap_top || data + size * count > basicvars.stack_top || size == 0) return;
+    for (std::uint64_t i = 0; i < count; ++i) release_strings(layout, data + waddr(i * size), 0);
 }
 
 // ---- scans ----

@@ -47,6 +47,9 @@ void assiplus_zstring(waddr address);
 
 // LOCAL t{}: saves the two words of the record and leaves it without data.
 void make_local_structure(waddr slot);
+// Before the save of a LOCAL structure is put back: when its data lies in the stack space that
+// has just been given up (the routine's own DIM put it there), its strings are freed.
+void release_local_structure(std::uint32_t first, std::uint32_t data);
 // A structure argument for a formal a{}: the two words of the structure named at current, which
 // is left after it ("Type mismatch: structure wanted" for anything else).
 void structure_argument(std::uint32_t& layout, std::uint32_t& data);

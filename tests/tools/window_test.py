@@ -477,25 +477,34 @@ def close_ends_tolvan(server, args, work):
 
 def window_cuts_sound_short(server, args, work):
     """Five seconds of notes are left queued when the program ends: Tolvan plays them out, unless
-    the window is closed or Escape is typed in it, which ends the run at once."""
+    the window is closed or Escape is typed in it, which ends the run at once; closing the window
+    while the program still runs ends it without playing them out either."""
     problems = []
-    for name in ("close", "escape"):
-        folder = os.path.join(work, "sound-" + name)
+    for name in ("close", "escape", "close while running"):
+        folder = os.path.join(work, "sound-" + name.replace(" ", "-"))
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "tune.bas"), "w") as f:
             f.write("MODE 1:CLG\nFOR I%=1 TO 5:SOUND 1,-15,53,20:NEXT\nPRINT \"ready\"\n")
+            if name == "close while running":
+                f.write("REPEAT:UNTIL FALSE\n")
         env = dict(server.env)
         env.update(TOLVAN_TEST="1", SDL_AUDIODRIVER="dummy", TOLVAN_AUDIO=os.path.join(folder, "tune.wav"))
         proc = subprocess.Popen([args.tolvan, "-quit", "tune.bas"], cwd=folder, env=env,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         window = find_window(server)
-        if window is None or wait_for_line(proc, "ready") is None:
+        # A program still running has its output held back (standard output is a pipe): the
+        # notes are given by the time a second has passed.
+        if name == "close while running" and window is not None:
+            time.sleep(1)
+        elif window is not None and wait_for_line(proc, "ready") is None:
+            window = None
+        if window is None:
             proc.kill()
             proc.communicate()
             problems.append(f"{name}: no window, or the program did not run")
             continue
         time.sleep(0.5)
-        if name == "close":
+        if name.startswith("close"):
             Xlib(server.env).close_window(window)
         else:
             xdotool(server, "key", "Escape")

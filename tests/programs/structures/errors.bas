@@ -1,6 +1,6 @@
 REM Misuse of structures: each error names what is missing or wrong, and none is internal
 DIM s{a%, b$, e%(3), f{x}}, t{q}, p{(2) x%}
-FOR case%=1 TO 16 : PROCtry(case%) : NEXT
+FOR case%=1 TO 17 : PROCtry(case%) : NEXT
 END
 DEF PROCtry(n%)
 ON ERROR LOCAL PRINT STR$(n%);": ";REPORT$;" (";STR$(ERR);")" : ENDPROC
@@ -21,6 +21,7 @@ WHEN 13 : DIM u{} = 7
 WHEN 14 : PROCtakes(5)
 WHEN 15 : s{} += 1
 WHEN 16 : PRINT s.e%(1, 2)
+WHEN 17 : p{} = s{}
 ENDCASE
 ENDPROC
 DEF PROCtakes(a{}) : ENDPROC
@@ -40,3 +41,4 @@ REM expect: 13: Type mismatch: structure wanted (6)
 REM expect: 14: Type mismatch: structure wanted (6)
 REM expect: 15: Arithmetic operations cannot be performed on these operands (0)
 REM expect: 16: Number of array indexes in reference to 'e%)' is wrong (15)
+REM expect: 17: Type mismatch: structure wanted (6)
