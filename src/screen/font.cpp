@@ -142,6 +142,12 @@ const std::uint8_t* glyph(int code) {
     return font[std::size_t(code - 32)].data();
 }
 
+const std::uint8_t* system_glyph(int code) {
+    code &= 0xff;
+    if (code < 32) code = 32;
+    return system_font[std::size_t(code - 32)].data();
+}
+
 void define_glyph(int code, const std::uint8_t* rows) {
     if (code < 32 || code > 255) return;
     for (std::size_t r = 0; r < 8; r++) font[std::size_t(code - 32)][r] = rows[r];

@@ -18,26 +18,32 @@ namespace screen {
 namespace {
 
 // The frame pixels covered by the text cursor, cut to the mode's area.
+// A cell is 8 x 8 mode-screen pixels magnified, or a teletext cell; the underline is its bottom
+// pixel row (two of a teletext cell's twenty).
 raster::area cursor_pixels() {
-    int left = st.xoffset + st.xtext * st.xscale * 8;
-    int right = left + st.xscale * 8 - 1;
-    int top = st.cursmode == cursor_underline ? st.yoffset + (st.ytext + 1) * st.yscale * 8 - 1
-                                              : st.yoffset + st.ytext * st.yscale * 8;
-    int bottom = st.cursmode == cursor_underline ? top : top + st.yscale * 8 - 1;
+    int width = st.teletext ? teletext::cell_width : st.xscale * 8;
+    int height = st.teletext ? teletext::cell_height : st.yscale * 8;
+    int line = st.teletext ? 2 : 1;
+    int left = st.xoffset + st.xtext * width;
+    int right = left + width - 1;
+    int top = st.cursmode == cursor_underline ? st.yoffset + (st.ytext + 1) * height - line
+                                              : st.yoffset + st.ytext * height;
+    int bottom = st.cursmode == cursor_underline ? top + line - 1 : top + height - 1;
     int area_right = st.xoffset + st.screenwidth * st.xscale - 1;
     int area_bottom = st.yoffset + st.screenheight * st.yscale - 1;
     return raster::area{std::max(left, st.xoffset), std::max(top, st.yoffset), std::min(right, area_right),
                         std::min(bottom, area_bottom)};
 }
 
-// Inverts the colour numbers of a frame rectangle: c becomes colourdepth - 1 - c. Doing it twice
-// gives the pixels back.
+// Inverts the colour numbers of a frame rectangle: c becomes colourdepth - 1 - c (7 - c among
+// teletext's eight colours). Doing it twice gives the pixels back.
 void invert(const raster::area& a) {
     if (a.empty()) return;
+    const int highest = st.teletext ? teletext::white : st.colourdepth - 1;
     std::uint8_t* frame = st.device->frame();
     for (int y = a.top; y <= a.bottom; y++) {
         std::uint8_t* p = frame + std::size_t(y) * vscrwidth;
-        for (int x = a.left; x <= a.right; x++) p[x] = std::uint8_t(st.colourdepth - 1 - p[x]);
+        for (int x = a.left; x <= a.right; x++) p[x] = std::uint8_t(highest - p[x]);
     }
     st.device->changed(display::rect{a.left, a.top, a.right + 1, a.bottom + 1});
 }
@@ -89,6 +95,7 @@ void switch_graphics() {
 }
 
 void switch_text() {
+    st.teletext = false;
     st.device.reset();
     st.modescreen = raster::buffer();
     st.dirty = raster::area{0, 0, -1, -1};
@@ -131,6 +138,7 @@ void refresh_frame() {
         invert(st.cursor_area);
         st.cursor_shown = false;
     }
+    if (st.teletext) teletext_draw();
     if (!st.dirty.empty()) {
         raster::area done = raster::scale_copy(st.device->frame(), vscrwidth, vscrheight, st.xoffset, st.yoffset,
                                                st.modescreen, st.dirty, st.xscale, st.yscale);
@@ -173,6 +181,7 @@ void write_screenshot() {
                                                      : "the program never drew, so no display was opened");
         return;
     }
+    teletext_flash_on_screenshot();
     st.device->flush();
     if (path == nullptr || *path == '\0') return;
     std::string why;

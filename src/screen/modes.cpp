@@ -126,6 +126,7 @@ void setup_mode(int mode, bool show_colours) {
         fill_frame(0);
         set_clip_to_window();
     }
+    choose_teletext(number == 7);
 }
 
 }  // namespace screen

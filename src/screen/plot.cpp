@@ -183,6 +183,7 @@ void set_clip_to_window() {
 // VDU 24: with graphics on, or kept for them while a graphics mode is still on the console.
 void set_graphics_window(int left, int bottom, int right, int top) {
     if (st.graphmode != graphics_on && st.graphmode != console_pending) return;
+    if (!st.mode_graphics) return;   // a text-only mode on the display
     left += st.xorigin;
     right += st.xorigin;
     bottom += st.yorigin;
@@ -391,7 +392,7 @@ void emulate_origin(std::int32_t x, std::int32_t y) {
 // window, they read as 0.
 std::int32_t emulate_pointfn(std::int32_t x, std::int32_t y) {
     start_if_needed();
-    if (st.graphmode != graphics_on) return 0;
+    if (st.graphmode != graphics_on || !st.mode_graphics) return 0;
     std::uint8_t v = st.modescreen.get_point(pixel_x(std::int64_t(x) + st.xorigin),
                                              pixel_y(std::int64_t(y) + st.yorigin));
     return st.colourdepth == 256 ? v / 4 : v;

@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/raster.h"
+#include "screen/teletext.h"
 
 namespace screen {
 
@@ -95,6 +96,14 @@ struct screen_state {
     raster::area dirty{0, 0, -1, -1};            // mode-screen pixels not yet copied to the frame
     bool cursor_shown = false;                   // the cursor's image is in the frame, at cursor_area
     raster::area cursor_area{0, 0, -1, -1};      // frame pixels
+    // Mode 7 on the display: a teletext screen. The page holds the character code of each cell,
+    // and the mode screen is the picture drawn from it (teletext.h), brought up to date when the
+    // frame is: the rows from page_top to page_bottom have changed since it was drawn.
+    bool teletext = false;
+    std::array<std::uint8_t, teletext::columns * teletext::rows> page{};
+    int page_top = 0, page_bottom = -1;
+    bool page_flashes = false;       // the picture has flashing cells
+    bool flash_drawn = true;         // whether they are shown in the picture
 };
 
 extern screen_state st;
@@ -117,10 +126,19 @@ void write_screenshot();
 
 // font.cpp
 const std::uint8_t* glyph(int code);
+const std::uint8_t* system_glyph(int code);              // as drawn for Tolvan, whatever VDU 23 did
 void define_glyph(int code, const std::uint8_t* rows);   // VDU 23,code: 8 rows, the top first
 
 // modes.cpp
 void setup_mode(int mode, bool show_colours);
+
+// teletext_screen.cpp: mode 7 on the display, a page of codes drawn as teletext.
+void choose_teletext(bool mode7);       // at the end of each mode change: mode 7 opens the display
+void teletext_put(int code);            // a character at the text cursor
+void teletext_scroll(bool down);        // the text window's cells one row up (or down)
+void teletext_clear();                  // the text window's cells become spaces
+void teletext_draw();                   // the picture brought up to date (frame.cpp's refresh)
+void teletext_flash_on_screenshot();    // from now on flashing cells are drawn shown
 
 // palette.cpp
 void reset_colours(bool show);

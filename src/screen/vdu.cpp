@@ -60,6 +60,7 @@ raster::area window_pixels() {
 
 // Moves the window's rows one text line up (or down), blanking the line that comes free.
 void scroll_window(bool down) {
+    if (st.teletext) return teletext_scroll(down);
     raster::area w = window_pixels();
     if (w.empty()) return;
     std::uint8_t back = std::uint8_t(st.text_physbackcol);
@@ -78,6 +79,7 @@ void scroll_window(bool down) {
 
 // One character cell at the text cursor: the background, then the glyph's bits.
 void draw_text_char(int c) {
+    if (st.teletext) return teletext_put(c);
     const std::uint8_t* g = glyph(c);
     int x = st.xtext * 8, y = st.ytext * 8;
     std::uint8_t fore = std::uint8_t(st.text_physforecol), back = std::uint8_t(st.text_physbackcol);
@@ -258,7 +260,9 @@ void write_char(int c) {
     }
     if (drawing()) {
         draw_text_char(c);
-        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(c == 127 ? ' ' : c));
+        // A teletext control code is a space on the page; so it is in the text's plain copy.
+        bool blank = c == 127 || (st.teletext && c >= 128 && c < 160);
+        if (st.plain && !display_only) con().put_char(static_cast<unsigned char>(blank ? ' ' : c));
         st.xtext++;
         if (st.xtext > st.twinright) {
             st.xtext = st.twinleft;
@@ -333,7 +337,7 @@ void execute_code() {
     case 5:
         // Characters at the graphics cursor need the graphics display.
         if (st.graphmode == console_pending) switch_graphics();
-        if (drawing()) {
+        if (drawing() && st.mode_graphics) {
             st.vdu5mode = true;
             st.cursorstate = cursor_off;
         }
@@ -428,7 +432,9 @@ void home_cursor() {
 
 // VDU 12. In graphics, an unmagnified mode without a text window clears the border too.
 void clear_text_window() {
-    if (drawing()) {
+    if (st.teletext) {
+        teletext_clear();
+    } else if (drawing()) {
         std::uint8_t back = std::uint8_t(st.text_physbackcol);
         if (!st.scaled && !st.textwin) {
             st.modescreen.fill_nc(back);

@@ -298,6 +298,18 @@ reference member_chain(view v) {
         if (nested) error(err_nomember, key.c_str(), shown_name(v.record).c_str());
         reference r;
         r.place = place_of(m.kind, (m.kind & vt_array_flag) ? member_element(v, m) : at);
+        std::uint8_t op = byte_at(basicvars.current);
+        if (op == '?' || op == '!') {
+            // s.p%?i, s.p%!i: the member as the base address of an indirection
+            std::int32_t base;
+            if (r.place.type == vt_intword) base = gets32(r.place.address);
+            else if (r.place.type == vt_float) base = to_int(getdouble(r.place.address));
+            else if (r.place.type == vt_intbyteptr) base = byte_at(r.place.address);
+            else error(err_numvar);
+            ++basicvars.current;
+            std::uint32_t target = std::uint32_t(base) + std::uint32_t(eval_intfactor());
+            r.place = {op == '?' ? vt_intbyteptr : vt_intwordptr, target};
+        }
         return r;
     }
 }
@@ -361,7 +373,11 @@ void push_place(const lvalue& place) {
     switch (place.type) {
     case vt_intword: push_int(gets32(place.address)); break;
     case vt_float: push_float(getdouble(place.address)); break;
-    case vt_intbyteptr: push_int(byte_at(place.address)); break;
+    case vt_intbyteptr:
+        check_read(place.address, 1);
+        push_int(byte_at(place.address));
+        break;
+    case vt_intwordptr: push_int(get_integer(place.address)); break;
     case vt_stringdol: {
         string_value s = checked_string(place.address);
         push_string(s.length, s.text);

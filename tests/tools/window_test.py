@@ -993,6 +993,51 @@ def fits_the_screen(server, args, work):
     return "; ".join(problems) or None
 
 
+TELETEXT_FLASH_PROGRAM = """MODE 7:VDU 23,1,0;0;0;0;
+PRINT CHR$129;"steady";CHR$136;"FLASH"
+PRINT "ready"
+A%=GET
+"""
+
+
+def teletext_flashes(server, args, work):
+    """Mode 7's flashing cells blink in the window while the program waits for a key, shown and
+    hidden in turn (the headless screenshot always shows them); the steady cells stay shown."""
+    run = Tolvan(args, server, work, "flash", TELETEXT_FLASH_PROGRAM)
+    if wait_for_line(run.proc, "ready") is None:
+        run.finish(1)
+        return "the program did not start"
+    window = find_window(server)
+    if window is None:
+        run.finish(1)
+        return "no window named Tolvan was shown"
+    # The first row of the page (40 cells of 16 x 20 pixels from (80, 50)): "steady" in cells
+    # 1-6, "FLASH" in cells 8-12.
+    def lit(rows, first, last):
+        return any(row[3 * (80 + 16 * first):3 * (80 + 16 * (last + 1))].strip(b"\0") for row in rows[50:70])
+    x = Xlib(server.env)
+    seen, changes, problem, last = set(), 0, None, None
+    deadline = time.time() + 10
+    while time.time() < deadline and (len(seen) < 2 or changes < 3):
+        rows = x.pixels(window, 800, 600)
+        if not lit(rows, 1, 6):
+            problem = "the steady cells are not shown"
+            break
+        state = lit(rows, 8, 12)
+        if last is not None and state != last:
+            changes += 1
+        seen.add(state)
+        last = state
+        time.sleep(0.04)
+    if problem is None and (len(seen) < 2 or changes < 3):
+        problem = f"the flashing cells were seen {sorted(seen)} with {changes} changes in 10 s"
+    xdotool(server, "key", "space")
+    status, out, err = run.finish()
+    if problem is None and status != 0:
+        problem = f"status {status}, {out!r} {err!r}"
+    return problem
+
+
 CASES = [
     ("window unit tests", unit_tests_on_x),
     ("graphics programs in the window", graphics_programs),
@@ -1009,6 +1054,7 @@ CASES = [
     ("*REFRESH OFF", refresh_off),
     ("a game", game),
     ("the window fits the screen", fits_the_screen),
+    ("teletext flashing", teletext_flashes),
 ]
 
 

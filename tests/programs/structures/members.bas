@@ -21,6 +21,10 @@ REM expect: 10 -1 *
 REM expect: 20 -2 **
 REM expect: 30 -3 ***
 PRINT DIM(p{(2)}) :REM expect:         16
+DIM q{p%, f, b&}
+DIM blk% 8 : q.p% = blk% : q.f = blk% : q.b& = 2
+q.p%?1 = 65 : q.p%!4 = 123456 : PRINT ;blk%?1; " "; q.f?1; " "; q.p%!4; " "; q.f!4 :REM expect: 65 65 123456 123456
+q.p%?q.b& = 300 : PRINT ;blk%?2; " "; q.p%?2 :REM expect: 44 44
 DATA 3, read, 2.5
 END
 DEF FNtwice(v) = v * 2

@@ -17,7 +17,9 @@ REM expect: 100 level 1
 REM expect: 3 outer
 PRINT ;s{} = !(^s{} + 4) :REM expect: -1
 PRINT ^s.a% = s{}, ^s.b$ = s{} + 4, ^s.c.x = s{} + 12 :REM expect:         -1        -1        -1
+PROCret(s{}) : PRINT ;s.a% :REM expect: 77
 END
+DEF PROCret(RETURN r{}) : r.a% = 77 : ENDPROC
 DEF PROCbump(r{}, n%) : r.a% += n% : ENDPROC
 DEF FNtotal(a{}, b{}) = a.a% + b.a%
 DEF PROCswap(a{}, b{})

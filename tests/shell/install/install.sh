@@ -60,6 +60,7 @@ grep -E '^[A-Z][A-Z ]+$' page.txt
 #> ENVIRONMENT
 #> FILES
 #> EXAMPLES
+#> SEE ALSO
 # every documented option and variable is there
 for word in --help --version -help -size -path -load -chain -quit -lib -ignore VISUAL TMPDIR TERM NO_COLOR XDG_STATE_HOME \
         TOLVAN_DISPLAY TOLVAN_SCREENSHOT TOLVAN_AUDIO; do
