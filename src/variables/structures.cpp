@@ -625,7 +625,7 @@ void factor_zstring() {
     basicvars.current += 2;
     std::uint32_t a = std::uint32_t(eval_intfactor());
     check_read(a, 1);
-    std::uint32_t limit = basicvars.workspace_end - a;
+    std::uint32_t limit = readable_end(a) - a;
     if (limit > std::uint32_t(max_string_length) + 1) limit = std::uint32_t(max_string_length) + 1;
     const void* end = std::memchr(host(a), 0, limit);
     if (end == nullptr) error(err_strlen);
@@ -651,7 +651,7 @@ void write_zstring(waddr a, const popped_string& s) {
 
 std::int32_t zstring_length(waddr a) {
     check_read(a, 1);
-    std::uint32_t limit = basicvars.workspace_end - a;
+    std::uint32_t limit = readable_end(a) - a;
     if (limit > std::uint32_t(max_string_length) + 1) limit = std::uint32_t(max_string_length) + 1;
     const void* end = std::memchr(host(a), 0, limit);
     if (end == nullptr) error(err_strlen);
