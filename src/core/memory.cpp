@@ -119,31 +119,15 @@ waddr indexed_holder(waddr p) {
 
 }  // namespace
 
-// The static integer variables (@%, A%..Z%) live in a block of their own after the workspace;
-// indirection through their addresses (^A%) reaches them too, within the block. As in the
-// workspace, an access must end before the block's last byte: a string written with its length
-// checked puts its CR there.
-bool in_statics(std::uint32_t address, std::uint32_t size) {
-    const std::uint32_t block = 8 * std::uint32_t(static_var_count);
-    return address >= basicvars.statics_base && address - basicvars.statics_base < block &&
-           size < block - (address - basicvars.statics_base);
-}
-
 void check_read(std::uint32_t address, std::uint32_t size) {
-    if (std::uint64_t(address) + size >= basicvars.workspace_end && !in_statics(address, size)) [[unlikely]]
+    if (std::uint64_t(address) + size >= basicvars.workspace_end) [[unlikely]]
         error(err_addressrange);
 }
 
 void check_write(std::uint32_t address, std::uint32_t size) {
-    if ((address < basicvars.lomem || std::uint64_t(address) + size >= basicvars.workspace_end) &&
-        !in_statics(address, size)) [[unlikely]]
+    if (address < basicvars.lomem || std::uint64_t(address) + size >= basicvars.workspace_end) [[unlikely]]
         error(err_addressrange);
     note_program_write(address);
-}
-
-std::uint32_t readable_end(std::uint32_t address) {
-    return in_statics(address, 0) ? basicvars.statics_base + 8 * std::uint32_t(static_var_count)
-                                  : basicvars.workspace_end;
 }
 
 std::int32_t get_integer(std::uint32_t address) {

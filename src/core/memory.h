@@ -10,8 +10,6 @@
 // Indirection bounds: "Address is out of range" unless [address, address+size) is allowed.
 void check_read(std::uint32_t address, std::uint32_t size);
 void check_write(std::uint32_t address, std::uint32_t size);
-bool in_statics(std::uint32_t address, std::uint32_t size);   // inside the static variables' block
-std::uint32_t readable_end(std::uint32_t address);   // where a text read from an allowed address must stop
 std::int32_t get_integer(std::uint32_t address);
 void store_integer(std::uint32_t address, std::int32_t value);
 double get_float(std::uint32_t address);

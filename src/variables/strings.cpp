@@ -27,7 +27,6 @@
 
 #include "core/errors.h"
 #include "core/heap.h"
-#include "core/memory.h"
 
 namespace {
 
@@ -348,11 +347,10 @@ void clear_strings() {
 }
 
 std::int32_t get_stringlen(std::uint32_t address) {
-    // A text with no CR within 65536 bytes of its start, or before the end of the workspace (or of
-    // the static variables' block, for a text there), counts as empty.
-    const std::uint32_t end = readable_end(address);
-    if (address >= end) return 0;
-    std::uint32_t span = std::min<std::uint32_t>(end - address, max_string_length + 1);
+    // A text with no CR within 65536 bytes of its start, or before the end of the workspace,
+    // counts as empty.
+    if (address >= basicvars.workspace_end) return 0;
+    std::uint32_t span = std::min<std::uint32_t>(basicvars.workspace_end - address, max_string_length + 1);
     const void* cr = std::memchr(host(address), '\r', span);
     if (cr == nullptr) return 0;
     return std::int32_t(static_cast<const std::uint8_t*>(cr) - host(address));

@@ -612,7 +612,11 @@ void factor_addressof() {
         }
         push_int(std::int32_t(r.place.address));
         return;
-    } else if (!(b == tk_xvar || b == tk_staticvar || (b >= tk_intvar && b <= tk_statindvar) || b == tk_bytevar ||
+    } else if (b == tk_staticvar) {
+        // @% and A%..Z% live outside the workspace, where indirection cannot reach: an address
+        // of theirs could not be used, so asking for one is the error
+        error(err_addressrange);
+    } else if (!(b == tk_xvar || (b >= tk_intvar && b <= tk_statindvar) || b == tk_bytevar ||
                  b == tk_bytearrayref || b == '?' || b == '!' || b == '|' || b == '$')) {
         error(err_syntax);
     }
@@ -625,7 +629,7 @@ void factor_zstring() {
     basicvars.current += 2;
     std::uint32_t a = std::uint32_t(eval_intfactor());
     check_read(a, 1);
-    std::uint32_t limit = readable_end(a) - a;
+    std::uint32_t limit = basicvars.workspace_end - a;
     if (limit > std::uint32_t(max_string_length) + 1) limit = std::uint32_t(max_string_length) + 1;
     const void* end = std::memchr(host(a), 0, limit);
     if (end == nullptr) error(err_strlen);
@@ -651,7 +655,7 @@ void write_zstring(waddr a, const popped_string& s) {
 
 std::int32_t zstring_length(waddr a) {
     check_read(a, 1);
-    std::uint32_t limit = readable_end(a) - a;
+    std::uint32_t limit = basicvars.workspace_end - a;
     if (limit > std::uint32_t(max_string_length) + 1) limit = std::uint32_t(max_string_length) + 1;
     const void* end = std::memchr(host(a), 0, limit);
     if (end == nullptr) error(err_strlen);
