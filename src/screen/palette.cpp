@@ -156,6 +156,7 @@ void set_graphics_colour(int action, int n) {
 
 // VDU 19: logical colour l shown as physical colour p, or (p = 16) a palette entry.
 void set_palette(int l, int p, int r, int g, int b) {
+    if (st.teletext) return;   // teletext's eight colours are fixed
     l &= st.colourmask;
     if (p <= 15 && st.colourdepth <= 16) {
         st.logtophys[std::size_t(l & 15)] = std::uint8_t(p);

@@ -48,8 +48,15 @@ def write_case(folder, index, example, manual_dir):
         if typed is not None:
             with open(os.path.join(folder, stem + ".in"), "w", encoding="utf-8") as f:
                 f.write("".join(l + "\n" for l in typed))
-        with open(os.path.join(folder, stem + ".out"), "w", encoding="utf-8") as f:
-            f.write("".join(l + "\n" for l in expected))
+        # Tolvan's characters are bytes: an output block's characters up to 255 stand for those
+        # bytes (Latin-1, as CHR$ gives them); a block with others is taken as UTF-8.
+        text = "".join(l + "\n" for l in expected)
+        try:
+            data = text.encode("latin-1")
+        except UnicodeEncodeError:
+            data = text.encode("utf-8")
+        with open(os.path.join(folder, stem + ".out"), "wb") as f:
+            f.write(data)
         status = dict(o.split("=", 1) for o in expected_options.split() if "=" in o).get("status")
         if status is not None:
             with open(os.path.join(folder, stem + ".status"), "w") as f:
