@@ -576,9 +576,10 @@ constexpr std::uint8_t site_tries = 3;
 constexpr std::uint32_t slot_capacity = 1u << 15;
 constexpr std::uint32_t small_frame = 8;     // arguments held in the C++ frame; more go to the heap
 frame_site sites[site_count];
-// The slots of every site, in storage that never moves: a call made by an argument may compile
-// other sites while a call through this one is evaluating its arguments.
-std::vector<frame_slot> slot_pool(slot_capacity);
+// The slots of every site, in storage that never moves once made: a call made by an argument may
+// compile other sites while a call through this one is evaluating its arguments. It is made, whole,
+// when the first site is kept, so that a program that calls nothing never pays for it.
+std::vector<frame_slot> slot_pool;
 std::uint32_t slots_used = 0;
 // Counts the droppings of the sites: a site is current while its generation is this one.
 std::uint32_t frame_generation = 1;
@@ -626,7 +627,9 @@ template <std::uint32_t N = 0>
     bool differ = false;
     for (std::uint32_t n = 0; n < count; n++) {
         const frame_slot& q = slots[n];
-        differ |= (pair_at(memory, q.formal + fp_next) != q.link) | (word_at(memory, q.formal + fp_address) != q.address);
+        // both words read, with no branch between them
+        differ |= (int(pair_at(memory, q.formal + fp_next) != q.link) |
+                   int(word_at(memory, q.formal + fp_address) != q.address)) != 0;
     }
     return !differ;
 }
@@ -1117,6 +1120,7 @@ bool read_plain(frame_slot& q, waddr p, frame_value& v) {
         q.mask = q.from == from_iconst ? 0 : ~0u;
         if (q.from == from_iconst) q.source = q.address;   // any word that can be read
     }
+    if (slot_pool.empty()) [[unlikely]] slot_pool.resize(slot_capacity);
     s.slots = slots_used;
     std::copy(slots.begin(), slots.end(), slot_pool.begin() + slots_used);
     slots_used += count;

@@ -616,7 +616,11 @@ void factor_addressof() {
         }
         push_int(std::int32_t(r.place.address));
         return;
-    } else if (!(b == tk_xvar || b == tk_staticvar || (b >= tk_intvar && b <= tk_statindvar) || b == tk_bytevar ||
+    } else if (b == tk_staticvar) {
+        // @% and A%..Z% live outside the workspace, where indirection cannot reach: an address
+        // of theirs could not be used, so asking for one is the error
+        error(err_addressrange);
+    } else if (!(b == tk_xvar || (b >= tk_intvar && b <= tk_statindvar) || b == tk_bytevar ||
                  b == tk_bytearrayref || b == '?' || b == '!' || b == '|' || b == '$')) {
         error(err_syntax);
     }
