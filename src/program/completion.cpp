@@ -58,6 +58,7 @@ void gather(std::vector<std::string>& out) {
     // The program's lines, listed one at a time; a damaged line length ends the walk.
     char* text = reinterpret_cast<char*>(host(basicvars.string_work));
     waddr p = basicvars.program_start;
+    reset_indent();
     try {
         for (int guard = 0; guard < 70000 && p < basicvars.top && !is_end_marker(p); guard++) {
             std::uint32_t length = get_linelen(p);
@@ -69,6 +70,7 @@ void gather(std::vector<std::string>& out) {
     } catch (const basic_unwind&) {
         // a line the lister cannot read: the names found so far will do
     }
+    reset_indent();   // the lister's indentation is left as the next listing expects it
     out.assign(words.begin(), words.end());
 }
 

@@ -28,6 +28,7 @@
 #include "core/errors.h"
 #include "core/heap.h"
 #include "core/hooks.h"
+#include "platform/console.h"
 #include "program/tokens.h"
 #include "statements/stack.h"
 #include "variables/strings.h"
@@ -698,6 +699,8 @@ file_bytes read_whole(file_handle file, const char* name) {
         if (n == 0) break;
         if (bytes.size() + n > max_program_file) error(err_nomemory);
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n));
+        // the end once seen is the end: a terminal would otherwise be read again past its Ctrl-D
+        if (std::feof(file.get()) || std::ferror(file.get())) break;
     }
     if (std::ferror(file.get())) error(err_cantread, name);
     return bytes;
@@ -818,7 +821,17 @@ void read_basic(const char* name) {
     announce_event(hook_event::program_changed);
     file_handle file(open_file(name));
     if (!file) error(err_notfound, name);
-    file_bytes bytes = read_whole(std::move(file), name);
+    // "-" at a terminal: the program is typed, with the terminal's own line editing, up to Ctrl-D
+    bool typed = std::strcmp(name, "-") == 0 && isatty(STDIN_FILENO);
+    bool raw = typed && set_keyboard_raw(false);
+    file_bytes bytes;
+    try {
+        bytes = read_whole(std::move(file), name);
+    } catch (...) {
+        if (raw) set_keyboard_raw(true);
+        throw;
+    }
+    if (raw) set_keyboard_raw(true);
     last_added = null_addr;
     bool tokenised = identify(bytes, name);
     clear_program();

@@ -91,3 +91,19 @@ screen
 #> ♛3
 #> >
 #> [exit 0]
+# "-" at a terminal: the program is typed (the terminal's own line editing) up to Ctrl-D, then
+# runs, and the prompt follows
+runs=$((runs + 1))
+sock="$PWD/tmux$runs.sock"
+tmux -S "$sock" -f /dev/null new-session -d -x 60 -y 12 "env LANG=C.UTF-8 '$TOLVAN' -; echo \"[exit \$?]\"; sleep 600"
+sleep 0.5
+keys -l 'PRINT "typed ";6*7'; keys Enter; keys C-d
+wait_for '^>'
+keys -l 'PRINT "then"'; keys Enter; keys C-d
+screen
+#> PRINT "typed ";6*7
+#> typed 42
+#> >PRINT "then"
+#> then
+#> >
+#> [exit 0]
